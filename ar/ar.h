@@ -1,0 +1,27 @@
+// The archive library: unpacks lh5 archives with level-1 member headers.
+#ifndef AR_AR_H
+#define AR_AR_H
+
+// Archive callbacks, installed process-wide; a null pointer means none.
+typedef void (*StartNotifyFunc)(char* name, unsigned long compsize, unsigned long origsize);
+typedef void (*ProgressNotifyFunc)(int percent);
+typedef void (*CreatePathCallbackFunc)(const char* path);
+
+void SetStartNotifyFunc(StartNotifyFunc func);
+void SetProgressNotifyFunc(ProgressNotifyFunc func);
+void SetCreatePathCallbackFunc(CreatePathCallbackFunc func);
+
+// Unpacks every member of archive below dest_dir (a directory given with its
+// trailing separator, or null). 0 when the archive cannot be opened, else 1.
+int Extract(const char* archive, const char* dest_dir);
+
+// Stops the running Extract after the current chunk.
+void Abort();
+
+// Number of members of archive; -1 when it cannot be opened.
+int GetFileCount(const char* archive);
+
+// Reads nothing; returns 0.
+int get_line(char* buffer, int size);
+
+#endif
