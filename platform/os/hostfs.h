@@ -1,0 +1,45 @@
+// Host-form paths on the Linux file system.
+//
+// The system's paths are in host form: '\' (or '/') separators and an
+// optional drive letter ("C:\QUB13\", "\TEMP\", "BIN\FILE.DAT"). Every file
+// system call of the system's code goes through these functions, which map
+// drives to host directories and resolve names case-insensitively.
+#ifndef PLATFORM_OS_HOSTFS_H
+#define PLATFORM_OS_HOSTFS_H
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The Linux path that a host-form path names. A component whose exact
+// spelling does not exist is matched case-insensitively. False when the path
+// lies on a drive that is not mapped (nothing exists there).
+bool HostToLinuxPath(const char* host, std::string& linux_path);
+
+// The host form of a Linux path: "X:\rel\path" below a drive's directory
+// (the longest matching drive directory wins), else "\abs\path".
+std::string LinuxToHostPath(const std::string& linux_path);
+
+// The host directory of drive letter (either case); false when unmapped.
+bool HostDriveDirectory(char letter, std::string& dir);
+
+// C runtime file functions on host-form paths. host_fopen opens in text mode
+// (CR LF line ends on disk, LF in memory) unless the mode holds 'b'.
+FILE* host_fopen(const char* path, const char* mode);
+int host_remove(const char* path);
+int host_access(const char* path, int mode);
+int host_mkdir(const char* path);
+int host_rmdir(const char* path);
+
+struct HostFileStat {
+  bool is_dir = false;
+  uint64_t size = 0;
+};
+// False when nothing of that path exists.
+bool host_stat(const char* path, HostFileStat& st);
+
+// The names in a directory, "." and ".." included; false when it cannot be read.
+bool host_list_dir(const char* path, std::vector<std::string>& names);
+
+#endif
