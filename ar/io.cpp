@@ -1,0 +1,1 @@
+#include "ar/arlib.h"
