@@ -77,6 +77,27 @@ void huf_encode_start();
 void output(unsigned int c, unsigned int p);
 void huf_encode_end();
 
+// Block encoder state: the items of the current block in groups of a flag
+// byte and up to eight items (a literal byte, or a match as length - 3 and
+// the position value's high and low byte), and the block's symbol counts.
+extern unsigned char* block_buf;
+extern uint32_t block_buf_size;  // 0 until allocated
+extern uint32_t block_fill;      // bytes of block_buf in use
+extern uint32_t flag_bit;        // mask of the current item in its flag byte
+extern uint32_t flag_index;      // index of the current group's flag byte
+extern uint16_t char_freq[2 * NC - 1];
+extern uint16_t pos_freq[2 * NP - 1];
+extern uint16_t aux_freq[2 * NT - 1];
+extern uint16_t char_code[NC];
+extern uint16_t aux_code[NT];
+
+void flush_block();
+void count_aux_freqs();
+void write_char_lengths();
+void write_aux_lengths(int n, int count_bits, int special);
+void put_char(int symbol);
+void put_position(unsigned int p);
+
 // ---- MAKETBL ----------------------------------------------------------------
 void make_table(int n, unsigned char* lengths, int width, unsigned short* table);
 
