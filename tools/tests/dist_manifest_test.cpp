@@ -1,0 +1,69 @@
+#include "tools/dist_manifest.h"
+
+#include <gtest/gtest.h>
+
+TEST(DistManifest, ReadsBootFilesArchivesPartsAndMembers) {
+  DistManifest m;
+  std::string error;
+  ASSERT_TRUE(ParseDistManifest("# comment\n"
+                                "boot QUB.DLL lib/qub.dll  # trailing comment\n"
+                                "\n"
+                                "archive qubmain.ar_ disk 1\r\n"
+                                "member QUB.EXE qub/QUB.EXE\n"
+                                "archive HLPQUB.AR_ parts HLPQUB.A01:1 HLPQUB.A02:3\n"
+                                "member SUB\\QUB.HLP /abs/QUB.HLP\n",
+                                "base", m, error))
+      << error;
+  ASSERT_EQ(m.boot.size(), 1u);
+  EXPECT_EQ(m.boot[0].name, "QUB.DLL");
+  EXPECT_EQ(m.boot[0].file, "base/lib/qub.dll");
+  ASSERT_EQ(m.archives.size(), 2u);
+  EXPECT_EQ(m.archives[0].name, "qubmain.ar_");
+  EXPECT_EQ(m.archives[0].disk, 1);
+  EXPECT_TRUE(m.archives[0].parts.empty());
+  ASSERT_EQ(m.archives[1].parts.size(), 2u);
+  EXPECT_EQ(m.archives[1].parts[1].name, "HLPQUB.A02");
+  EXPECT_EQ(m.archives[1].parts[1].disk, 3);
+  EXPECT_EQ(m.archives[1].members[0].name, "SUB\\QUB.HLP");
+  EXPECT_EQ(m.archives[1].members[0].file, "/abs/QUB.HLP");
+  EXPECT_EQ(m.disk_count, 3);
+}
+
+TEST(DistManifest, EmptyManifestHasOneDisk) {
+  DistManifest m;
+  std::string error;
+  ASSERT_TRUE(ParseDistManifest("", "", m, error));
+  EXPECT_EQ(m.disk_count, 1);
+  EXPECT_TRUE(m.archives.empty());
+}
+
+struct BadManifest {
+  const char* text;
+  const char* error;
+};
+
+class DistManifestFault : public ::testing::TestWithParam<BadManifest> {};
+
+TEST_P(DistManifestFault, IsRefusedWithItsLine) {
+  DistManifest m;
+  std::string error;
+  EXPECT_FALSE(ParseDistManifest(GetParam().text, "", m, error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DistManifestFault,
+    ::testing::Values(
+        BadManifest{"copy A B\n", "line 1: unknown statement \"copy\""},
+        BadManifest{"member A a\n", "line 1: member before any archive"},
+        BadManifest{"boot A\n", "line 1: boot needs NAME FILE"},
+        BadManifest{"\narchive DOC.AR_ disk 1\n",
+                    "line 2: archive name \"DOC.AR_\" lacks a group prefix QUB, HLP or EX_"},
+        BadManifest{"archive QUB=.AR_ disk 1\n", "line 1: bad archive name \"QUB=.AR_\""},
+        BadManifest{"archive QUB.AR_ disk 0\n", "line 1: bad disk number"},
+        BadManifest{"archive QUB.AR_ disk x\n", "line 1: bad disk number"},
+        BadManifest{"archive QUB.AR_ on 1\n", "line 1: archive needs \"disk\" or \"parts\""},
+        BadManifest{"archive QUB.AR_ parts A\n", "line 1: part \"A\" lacks :DISK"},
+        BadManifest{"archive QUB.AR_ parts A+B:1\n", "line 1: bad part name \"A+B\""},
+        BadManifest{"archive QUB.AR_ parts A:1 B:\n", "line 1: bad disk number of part \"B\""},
+        BadManifest{"archive QUB.AR_ disk 1\n", "archive QUB.AR_ has no members"}));
