@@ -30,7 +30,7 @@ int32_t ReadNumber(const char* text) {
 // A new String of the first length characters of text; null when memory
 // runs out.
 String* NewName(const char* text, size_t length) {
-  return new (std::nothrow) String(text, static_cast<uint16_t>(length));
+  return new (std::nothrow) String(text, length);
 }
 
 // The parts of a parts line (rest: the text after its "+"); null when memory

@@ -1,5 +1,7 @@
 #include "platform/tools/str.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Cut(std::string text) {
@@ -14,8 +16,9 @@ String::String(std::string text) : text_(Cut(std::move(text))) {}
 String::String(const char* text)
     : text_(text ? Cut(std::string(text)) : std::string()) {}
 
-String::String(const char* text, uint16_t length)
-    : text_(text ? Cut(std::string(text, length)) : std::string()) {}
+String::String(const char* text, size_t length)
+    : text_(text ? std::string(text, std::min<size_t>(length, STRING_MAXLEN))
+                 : std::string()) {}
 
 String::String(int value) : text_(std::to_string(value)) {}
 

@@ -2,6 +2,7 @@
 #ifndef PLATFORM_TOOLS_STR_H
 #define PLATFORM_TOOLS_STR_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,7 @@ class String {
  public:
   String() = default;
   String(const char* text);                 // NUL-terminated; null is empty
-  String(const char* text, uint16_t length);  // the first length bytes
+  String(const char* text, size_t length);  // the first length bytes
   String(int value);                        // decimal
   String(long value);                       // decimal
 

@@ -49,13 +49,14 @@ TEST(String, Concatenation) {
   EXPECT_STREQ(String() + String(), "");
 }
 
-TEST(String, ConcatenationIsCutTo65529Characters) {
+TEST(String, TextsAreCutTo65529Characters) {
   const std::string half(40000, 'a');
   String joined = String(half.c_str()) + String(half.c_str());
   EXPECT_EQ(joined.Len(), 65529);
   EXPECT_EQ(std::strlen(joined.GetStr()), 65529u);
   const std::string huge(70000, 'b');
   EXPECT_EQ(String(huge.c_str()).Len(), 65529);
+  EXPECT_EQ(String(huge.c_str(), huge.size()).Len(), 65529);
 }
 
 TEST(String, Indexing) {
