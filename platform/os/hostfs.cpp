@@ -1,47 +1,219 @@
-// Provisional host file functions: separators only. Replaced by the full
-// drive and case mapping.
+// Host-form paths on the Linux file system: drive mapping, separators and
+// case-insensitive name resolution.
 #include "platform/os/hostfs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/os/textfile.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool Exists(const std::string& linux_path) {
+  struct stat s;
+  return lstat(linux_path.c_str(), &s) == 0;
+}
+
+// The entry of dir whose name equals name case-insensitively; among several
+// the first in byte order. Empty when there is none.
+std::string FindCaseInsensitive(const std::string& dir, const std::string& name) {
+  std::string found;
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return found;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) != 0) continue;
+    if (found.empty() || strcmp(e->d_name, found.c_str()) < 0) found = e->d_name;
+  }
+  closedir(d);
+  return found;
+}
+
+// Appends name to path with one '/' between them.
+void Append(std::string& path, const std::string& name) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+}
+
+// Resolves the components below base one by one: the exact spelling when it
+// exists, else the first case-insensitive match, else the spelling given
+// (and every later component as given, since nothing lies below it).
+std::string Resolve(const std::string& base, const std::vector<std::string>& parts) {
+  std::string path = base;
+  bool searching = true;
+  for (const std::string& part : parts) {
+    std::string exact = path;
+    Append(exact, part);
+    if (searching && !Exists(exact)) {
+      std::string match = FindCaseInsensitive(path, part);
+      if (!match.empty()) {
+        Append(path, match);
+        continue;
+      }
+      searching = false;
+    }
+    path = exact;
+  }
+  return path;
+}
+
+// Strips trailing separators but keeps a lone root.
+std::string WithoutTrailingSlash(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// The path below dir ("" for dir itself) when linux_path lies under it.
+bool RelativeTo(const std::string& linux_path, const std::string& dir, std::string& rest) {
+  if (dir.empty() || linux_path.compare(0, dir.size(), dir) != 0) return false;
+  if (dir == "/") {
+    rest = linux_path.substr(1);
+    return true;
+  }
+  if (linux_path.size() == dir.size()) {
+    rest.clear();
+    return true;
+  }
+  if (linux_path[dir.size()] != '/') return false;
+  rest = linux_path.substr(dir.size() + 1);
+  return true;
+}
+
+std::string ToBackslashes(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+}  // namespace
+
+bool HostDriveDirectory(char letter, std::string& dir) {
+  if (!std::isalpha(static_cast<unsigned char>(letter))) return false;
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const std::string variable = std::string("OS2_DRIVE_") + upper;
+  const char* value = getenv(variable.c_str());
+  if ((!value || !*value) && upper == 'C') value = getenv("HOME");
+  if (!value || !*value) return false;
+  dir = value;
+  return true;
+}
+
+char HostCurrentDrive() {
+  const char* value = getenv(kCurrentDriveVariable);
+  if (!value || !std::isalpha(static_cast<unsigned char>(value[0]))) return 0;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+}
+
 bool HostToLinuxPath(const char* host, std::string& linux_path) {
-  linux_path = host;
-  for (char& c : linux_path)
-    if (c == '\\') c = '/';
+  std::string base;
+  const char* rest = host;
+  if (std::isalpha(static_cast<unsigned char>(host[0])) && host[1] == ':') {
+    if (!HostDriveDirectory(host[0], base)) return false;
+    rest = host + 2;
+  } else if (IsSeparator(host[0])) {
+    base = "/";
+  }
+
+  std::vector<std::string> parts;
+  std::string exact = base;
+  for (const char* p = rest; *p;) {
+    while (IsSeparator(*p)) ++p;
+    const char* start = p;
+    while (*p && !IsSeparator(*p)) ++p;
+    if (p == start) break;
+    parts.emplace_back(start, p);
+    Append(exact, parts.back());
+  }
+
+  // The common case: the exact spelling exists, one lstat.
+  if (parts.empty() || Exists(exact)) {
+    linux_path = exact;
+    return true;
+  }
+  linux_path = Resolve(base, parts);
   return true;
 }
 
 std::string LinuxToHostPath(const std::string& linux_path) {
-  std::string host = linux_path;
-  for (char& c : host)
-    if (c == '/') c = '\\';
-  return host;
+  if (linux_path.empty() || linux_path[0] != '/') return ToBackslashes(linux_path);
+  char best_letter = 0;
+  size_t best_length = 0;
+  std::string best_rest;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string dir;
+    if (!HostDriveDirectory(letter, dir)) continue;
+    std::string forms[2] = {WithoutTrailingSlash(dir), ""};
+    char real[PATH_MAX];
+    if (realpath(dir.c_str(), real)) forms[1] = real;
+    for (const std::string& form : forms) {
+      std::string rest;
+      if (form.size() > best_length && RelativeTo(linux_path, form, rest)) {
+        best_letter = letter;
+        best_length = form.size();
+        best_rest = rest;
+      }
+    }
+  }
+  if (!best_letter) return ToBackslashes(linux_path);
+  return std::string(1, best_letter) + ":\\" + ToBackslashes(best_rest);
 }
-
-bool HostDriveDirectory(char, std::string&) { return false; }
 
 FILE* host_fopen(const char* path, const char* mode) {
   std::string p;
-  return HostToLinuxPath(path, p) ? fopen(p.c_str(), mode) : nullptr;
+  if (!HostToLinuxPath(path, p)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  if (strchr(mode, 'b')) return fopen(p.c_str(), mode);
+  return OpenTextFile(p.c_str(), mode);
 }
+
 int host_remove(const char* path) {
   std::string p;
-  return HostToLinuxPath(path, p) ? remove(p.c_str()) : -1;
+  if (!HostToLinuxPath(path, p)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return remove(p.c_str());
 }
+
 int host_access(const char* path, int mode) {
   std::string p;
-  return HostToLinuxPath(path, p) ? access(p.c_str(), mode) : -1;
+  if (!HostToLinuxPath(path, p)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return access(p.c_str(), mode);
 }
+
 int host_mkdir(const char* path) {
   std::string p;
-  return HostToLinuxPath(path, p) ? mkdir(p.c_str(), 0777) : -1;
+  if (!HostToLinuxPath(path, p)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return mkdir(p.c_str(), 0777);
 }
+
 int host_rmdir(const char* path) {
   std::string p;
-  return HostToLinuxPath(path, p) ? rmdir(p.c_str()) : -1;
+  if (!HostToLinuxPath(path, p)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return rmdir(p.c_str());
 }
+
 bool host_stat(const char* path, HostFileStat& st) {
   std::string p;
   struct stat s;
@@ -50,6 +222,7 @@ bool host_stat(const char* path, HostFileStat& st) {
   st.size = static_cast<uint64_t>(s.st_size);
   return true;
 }
+
 bool host_list_dir(const char* path, std::vector<std::string>& names) {
   std::string p;
   if (!HostToLinuxPath(path, p)) return false;

@@ -22,7 +22,16 @@ bool HostToLinuxPath(const char* host, std::string& linux_path);
 std::string LinuxToHostPath(const std::string& linux_path);
 
 // The host directory of drive letter (either case); false when unmapped.
+// OS2_DRIVE_<LETTER> names it; unset, drive C is $HOME.
 bool HostDriveDirectory(char letter, std::string& dir);
+
+// The environment variable that carries the current drive letter to a
+// program: the command processor sets it on a drive line and clears it
+// otherwise. Unset, the current drive is the Linux root.
+constexpr const char* kCurrentDriveVariable = "OS2_CURRENT_DRIVE";
+
+// The current drive letter (upper case), 0 when it is the Linux root.
+char HostCurrentDrive();
 
 // C runtime file functions on host-form paths. host_fopen opens in text mode
 // (CR LF line ends on disk, LF in memory) unless the mode holds 'b'.

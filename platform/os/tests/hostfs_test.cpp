@@ -1,0 +1,148 @@
+// Host-form paths: drives, separators, case-insensitive resolution and the
+// way back to host form.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/os/hostfs.h"
+#include "platform/os/tests/drive_fixture.h"
+
+namespace fs = std::filesystem;
+
+using HostPathTest = DriveTest;
+
+TEST_F(HostPathTest, DriveLettersMapThroughTheEnvironment) {
+  TempDir d;
+  env_.Set("OS2_DRIVE_D", d.path());
+  EXPECT_EQ(Linux("C:\\QUB13\\BIN"), root_ / "QUB13/BIN");
+  EXPECT_EQ(Linux("c:\\QUB13"), root_ / "QUB13");
+  EXPECT_EQ(Linux("C:"), root_.path());
+  EXPECT_EQ(Linux("C:\\"), root_.path());
+  EXPECT_EQ(Linux("C:FILE"), root_ / "FILE");
+  EXPECT_EQ(Linux("d:\\x"), d / "x");
+  EXPECT_EQ(Linux("E:\\x"), "<unmapped>");
+  EXPECT_EQ(Linux("z:"), "<unmapped>");
+}
+
+TEST_F(HostPathTest, UnsetDriveCIsTheHomeDirectory) {
+  TempDir home;
+  env_.Unset("OS2_DRIVE_C");
+  env_.Set("HOME", home.path());
+  EXPECT_EQ(Linux("C:\\TEMP"), home / "TEMP");
+  std::string dir;
+  ASSERT_TRUE(HostDriveDirectory('c', dir));
+  EXPECT_EQ(dir, home.path());
+  EXPECT_FALSE(HostDriveDirectory('D', dir));
+  EXPECT_FALSE(HostDriveDirectory('1', dir));
+}
+
+TEST_F(HostPathTest, NothingExistsOrCanBeCreatedOnAnUnmappedDrive) {
+  HostFileStat st;
+  EXPECT_FALSE(host_stat("Q:\\", st));
+  EXPECT_EQ(host_access("Q:\\", 0), -1);
+  EXPECT_EQ(host_fopen("Q:\\FILE.TXT", "wb"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(host_fopen("Q:\\FILE.TXT", "w"), nullptr);
+  EXPECT_EQ(host_mkdir("Q:\\DIR"), -1);
+  EXPECT_EQ(host_remove("Q:\\FILE.TXT"), -1);
+  EXPECT_EQ(host_rmdir("Q:\\DIR"), -1);
+  std::vector<std::string> names;
+  EXPECT_FALSE(host_list_dir("Q:\\", names));
+}
+
+TEST_F(HostPathTest, BothSeparatorsAndRootedAndRelativePaths) {
+  EXPECT_EQ(Linux("C:/A/B"), root_ / "A/B");
+  EXPECT_EQ(Linux("C:\\A/B\\\\C\\"), root_ / "A/B/C");
+  EXPECT_EQ(Linux("\\tmp\\x"), "/tmp/x");
+  EXPECT_EQ(Linux("/tmp/x"), "/tmp/x");
+  EXPECT_EQ(Linux("\\"), "/");
+  ASSERT_EQ(chdir(root_.path().c_str()), 0);
+  EXPECT_EQ(Linux("BIN\\FILE.DAT"), "BIN/FILE.DAT");
+  WriteFile(root_ / "Bin/File.Dat", "x");
+  EXPECT_EQ(Linux("BIN\\FILE.DAT"), "Bin/File.Dat");
+  HostFileStat st;
+  EXPECT_TRUE(host_stat("bin\\file.dat", st));
+  EXPECT_EQ(host_access("BIN", 0), 0);
+}
+
+TEST_F(HostPathTest, CaseInsensitiveResolutionPrefersTheExactSpelling) {
+  WriteFile(root_ / "Dir/File.TXT", "");
+  WriteFile(root_ / "Dir/abc", "");
+  WriteFile(root_ / "Dir/ABC", "");
+  WriteFile(root_ / "Dir/aBc", "");
+  EXPECT_EQ(Linux("C:\\DIR\\FILE.txt"), root_ / "Dir/File.TXT");
+  EXPECT_EQ(Linux("C:\\Dir\\abc"), root_ / "Dir/abc");
+  EXPECT_EQ(Linux("C:\\Dir\\aBc"), root_ / "Dir/aBc");
+  // Among several matches the first in byte order.
+  EXPECT_EQ(Linux("C:\\dir\\Abc"), root_ / "Dir/ABC");
+  // Below a missing component every later one stays as given.
+  EXPECT_EQ(Linux("C:\\dir\\New\\Sub"), root_ / "Dir/New/Sub");
+  EXPECT_EQ(Linux("C:\\Nothing"), root_ / "Nothing");
+}
+
+TEST_F(HostPathTest, CreatedFileKeepsItsCaseOrReusesAMatch) {
+  FILE* f = host_fopen("C:\\NewFile.Txt", "wb");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  EXPECT_TRUE(fs::exists(root_ / "NewFile.Txt"));
+
+  WriteFile(root_ / "readme.txt", "old text");
+  f = host_fopen("C:\\README.TXT", "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("new", f);
+  fclose(f);
+  EXPECT_FALSE(fs::exists(root_ / "README.TXT"));
+  EXPECT_EQ(ReadFile(root_ / "readme.txt"), "new");
+
+  ASSERT_EQ(host_mkdir("C:\\Target"), 0);
+  EXPECT_EQ(host_mkdir("C:\\TARGET"), -1);
+  EXPECT_FALSE(fs::exists(root_ / "TARGET"));
+  ASSERT_EQ(host_mkdir("C:\\TARGET\\Sub"), 0);
+  EXPECT_TRUE(fs::is_directory(root_ / "Target/Sub"));
+  EXPECT_EQ(host_rmdir("C:\\target\\SUB"), 0);
+  EXPECT_EQ(host_remove("C:\\NEWFILE.TXT"), 0);
+  EXPECT_FALSE(fs::exists(root_ / "NewFile.Txt"));
+}
+
+TEST_F(HostPathTest, StatAndListing) {
+  WriteFile(root_ / "D/five", "12345");
+  HostFileStat st;
+  ASSERT_TRUE(host_stat("C:\\d\\FIVE", st));
+  EXPECT_FALSE(st.is_dir);
+  EXPECT_EQ(st.size, 5u);
+  ASSERT_TRUE(host_stat("C:\\D\\", st));
+  EXPECT_TRUE(st.is_dir);
+  EXPECT_FALSE(host_stat("C:\\D\\six", st));
+
+  std::vector<std::string> names;
+  ASSERT_TRUE(host_list_dir("c:\\d", names));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "five"}));
+  EXPECT_FALSE(host_list_dir("C:\\D\\five", names));
+}
+
+TEST_F(HostPathTest, BackToHostFormTheLongestDriveDirectoryWins) {
+  env_.Set("OS2_DRIVE_C", "/srv/c");
+  env_.Set("OS2_DRIVE_D", "/srv/c/deep/");
+  env_.Set("OS2_DRIVE_E", "/srv/e");
+  EXPECT_EQ(LinuxToHostPath("/srv/c/QUB13/BIN"), "C:\\QUB13\\BIN");
+  EXPECT_EQ(LinuxToHostPath("/srv/c/deep/x"), "D:\\x");
+  EXPECT_EQ(LinuxToHostPath("/srv/c/deeper"), "C:\\deeper");
+  EXPECT_EQ(LinuxToHostPath("/srv/c"), "C:\\");
+  EXPECT_EQ(LinuxToHostPath("/srv/e/f"), "E:\\f");
+  EXPECT_EQ(LinuxToHostPath("/srv/cc/x"), "\\srv\\cc\\x");
+  EXPECT_EQ(LinuxToHostPath("/usr/bin"), "\\usr\\bin");
+  EXPECT_EQ(LinuxToHostPath("rel/x"), "rel\\x");
+}
+
+TEST_F(HostPathTest, BackToHostFormThroughASymbolicLinkedDriveDirectory) {
+  fs::create_directory(root_ / "real");
+  fs::create_directory_symlink(root_ / "real", root_ / "link");
+  env_.Set("OS2_DRIVE_C", "/nowhere");
+  env_.Set("OS2_DRIVE_F", root_ / "link");
+  EXPECT_EQ(LinuxToHostPath(root_ / "real/x"), "F:\\x");
+  EXPECT_EQ(LinuxToHostPath(root_ / "link/x"), "F:\\x");
+}
