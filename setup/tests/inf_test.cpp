@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "platform/tools/tests/scratch_dir.h"
 #include "setup/inf.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class SetupInf : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "qubinfXXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes bytes as qubsetup.inf and reads it; the path is given in host form.
-  BOOL ReadText(const std::string& bytes) {
-    std::ofstream(dir_ / "qubsetup.inf", std::ios::binary) << bytes;
-    return reader_.Read(HostPath("qubsetup.inf").c_str());
-  }
-  std::string HostPath(const std::string& name) const {
-    std::string p = (dir_ / name).string();
-    std::replace(p.begin(), p.end(), '/', '\\');
-    return p;
+  BOOL ReadText(const std::string& bytes) { return ReadInto(reader_, bytes); }
+  BOOL ReadInto(SetupInfReader& reader, const std::string& bytes) const {
+    scratch_.Write("qubsetup.inf", bytes);
+    return reader.Read(scratch_.Host("qubsetup.inf").c_str());
   }
 
   static std::vector<std::string> Names(const List& files) {
@@ -62,12 +47,12 @@ class SetupInf : public ::testing::Test {
     EXPECT_EQ(reader_.GetTempFileCount(), 0u);
   }
 
-  fs::path dir_;
+  ScratchDir scratch_;
   SetupInfReader reader_;
 };
 
 TEST_F(SetupInf, MissingFileIsFalse) {
-  EXPECT_FALSE(reader_.Read(HostPath("none.inf").c_str()));
+  EXPECT_FALSE(reader_.Read(scratch_.Host("none.inf").c_str()));
   ExpectNothingRead();
 }
 
@@ -150,9 +135,7 @@ TEST_F(SetupInf, PartsLineForms) {
   };
   for (const auto& c : cases) {
     SetupInfReader reader;
-    std::ofstream(dir_ / "qubsetup.inf", std::ios::binary)
-        << c.line << "HLPBIG.AR_=1\n";
-    ASSERT_TRUE(reader.Read(HostPath("qubsetup.inf").c_str())) << c.line;
+    ASSERT_TRUE(ReadInto(reader, std::string(c.line) + "HLPBIG.AR_=1\n")) << c.line;
     ASSERT_EQ(reader.GetHlpFileCount(), 1u) << c.line;
     FileParts* parts = File(reader.hlpFiles, 0)->parts;
     ASSERT_NE(parts, nullptr) << c.line;
@@ -173,8 +156,7 @@ TEST_F(SetupInf, PartsNotFollowedByAFileLineAreDropped) {
   };
   for (const char* text : texts) {
     SetupInfReader reader;
-    std::ofstream(dir_ / "qubsetup.inf", std::ios::binary) << text;
-    ASSERT_TRUE(reader.Read(HostPath("qubsetup.inf").c_str())) << text;
+    ASSERT_TRUE(ReadInto(reader, text)) << text;
     ASSERT_EQ(reader.GetQubFileCount(), 1u) << text;
     EXPECT_EQ(File(reader.qubFiles, 0)->parts, nullptr) << text;
     EXPECT_EQ(reader.QubSize(), 10) << text;
@@ -223,8 +205,7 @@ TEST_F(SetupInf, Sizes) {
   };
   for (const auto& c : cases) {
     SetupInfReader reader;
-    std::ofstream(dir_ / "qubsetup.inf", std::ios::binary) << c.text;
-    ASSERT_TRUE(reader.Read(HostPath("qubsetup.inf").c_str())) << c.text;
+    ASSERT_TRUE(ReadInto(reader, c.text)) << c.text;
     EXPECT_EQ(reader.QubSize(), c.sum) << c.text;
   }
 }

@@ -1,10 +1,8 @@
 // DirEntry, FILESTAT and DIR on the disk, in a scratch directory.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "platform/tools/dir.h"
 #include "platform/tools/direntry.h"
 #include "platform/tools/filestat.h"
+#include "platform/tools/tests/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -19,25 +18,14 @@ namespace {
 
 class ToolsFs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "qubtoolsXXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    root_ = templ;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  // Host form of a path below the scratch directory.
-  String Host(const std::string& rel = "") const {
-    std::string p = (rel.empty() ? root_ : root_ / rel).string();
-    std::replace(p.begin(), p.end(), '/', '\\');
-    return String(p.c_str());
-  }
+  String Host(const std::string& rel = "") const { return String(scratch_.Host(rel).c_str()); }
   DirEntry Entry(const std::string& rel = "") const { return DirEntry(Host(rel), 0); }
   void WriteFile(const std::string& rel, size_t bytes) const {
-    std::ofstream(root_ / rel, std::ios::binary) << std::string(bytes, 'q');
+    scratch_.Write(rel, std::string(bytes, 'q'));
   }
 
-  fs::path root_;
+  ScratchDir scratch_;
+  const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(ToolsFs, Exists) {
@@ -179,7 +167,6 @@ TEST_F(ToolsFs, ListingOfWhatIsNoDirectory) {
 class ToolsDrive : public ToolsFs {
  protected:
   void SetUp() override {
-    ToolsFs::SetUp();
     const char* old = std::getenv("OS2_DRIVE_C");
     if (old) saved_ = old;
     had_ = old != nullptr;
@@ -193,7 +180,6 @@ class ToolsDrive : public ToolsFs {
       setenv("OS2_DRIVE_C", saved_.c_str(), 1);
     else
       unsetenv("OS2_DRIVE_C");
-    ToolsFs::TearDown();
   }
   std::string saved_;
   bool had_ = false;
