@@ -47,7 +47,7 @@ DirEntry::DirEntry(DirEntryFlag flag) {
     default:
       break;
   }
-  Classify();
+  flag_ = flag;
 }
 
 DirEntry::DirEntry(const DirEntry& dir, const std::string& name)
