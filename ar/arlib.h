@@ -25,6 +25,19 @@ extern uint32_t crc;                // running CRC-16
 extern uint8_t abort_flag;
 extern unsigned char chunk_buf[CHUNK_SIZE];  // data chunks; the decoder's window
 
+// Indices into header_buf of the basic header's fixed fields (offset - 2).
+// The CRC lies at H - 5, the first extended-header length at H - 2.
+constexpr int HDR_METHOD = 0;      // 5 bytes "-lhX-"
+constexpr int HDR_COMPSIZE = 5;
+constexpr int HDR_ORIGSIZE = 9;
+constexpr int HDR_TIME = 13;
+constexpr int HDR_ATTRIBUTE = 17;
+constexpr int HDR_LEVEL = 18;
+constexpr int HDR_NAMELEN = 19;
+constexpr int HDR_NAME = 20;
+constexpr int HDR_TAIL = 5;        // CRC, system id and first extended length
+constexpr int HDR_MIN_SIZE = HDR_NAME + HDR_TAIL;  // H of a member with an empty name
+
 int read_member_header();
 void extract_member(int to_file, const char* dest_dir);
 int skip_member_data();
@@ -35,6 +48,9 @@ void write_member_header();
 void store_member();
 int wildcard_match(const char* name, const char* pattern);
 unsigned long permille_ratio(unsigned long a, unsigned long b);
+// The percentage of total compressed bytes consumed when left remain,
+// computed in extended precision and truncated.
+int progress_percent(uint32_t total, uint32_t left);
 
 // ---- IO: CRC, byte and bit input/output, fatal report --------------------
 void make_crctable();

@@ -1,1 +1,76 @@
+// IO: the CRC-16 of member data, byte input and output with CRC, and the
+// fatal report.
+#include <cstdarg>
+#include <cstdlib>
+
 #include "ar/arlib.h"
+
+uint32_t crc;
+
+// Row 0 is the byte table of CRC-16/ARC (reflected polynomial 0xA001).
+// Row k gives the effect of a byte followed by k more bytes, so that eight
+// bytes can be folded with eight lookups and no dependency between them.
+static uint16_t crctable[8][256];
+
+void make_crctable()
+{
+    for (unsigned i = 0; i < 256; i++) {
+        unsigned r = i;
+        for (int j = 0; j < 8; j++)
+            r = (r & 1) ? (r >> 1) ^ 0xA001 : r >> 1;
+        crctable[0][i] = static_cast<uint16_t>(r);
+    }
+    for (int k = 1; k < 8; k++)
+        for (unsigned i = 0; i < 256; i++) {
+            const unsigned prev = crctable[k - 1][i];
+            crctable[k][i] = static_cast<uint16_t>(crctable[0][prev & 0xFF] ^ (prev >> 8));
+        }
+}
+
+static inline uint32_t load_le32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+static void update_crc(const unsigned char* p, int n)
+{
+    uint32_t c = crc;
+    for (; n >= 8; p += 8, n -= 8) {
+        const uint32_t lo = load_le32(p) ^ c;
+        const uint32_t hi = load_le32(p + 4);
+        c = crctable[7][lo & 0xFF] ^ crctable[6][(lo >> 8) & 0xFF] ^
+            crctable[5][(lo >> 16) & 0xFF] ^ crctable[4][lo >> 24] ^
+            crctable[3][hi & 0xFF] ^ crctable[2][(hi >> 8) & 0xFF] ^
+            crctable[1][(hi >> 16) & 0xFF] ^ crctable[0][hi >> 24];
+    }
+    for (; n > 0; p++, n--)
+        c = crctable[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+    crc = c;
+}
+
+int fread_crc(unsigned char* p, int n, FILE* f)
+{
+    const int count = static_cast<int>(fread(p, 1, static_cast<size_t>(n), f));
+    update_crc(p, count);
+    origsize += static_cast<uint32_t>(count);
+    return count;
+}
+
+void fwrite_crc(unsigned char* p, int n, FILE* f)
+{
+    if (fwrite(p, 1, static_cast<size_t>(n), f) < static_cast<size_t>(n))
+        error("Unable to write");
+    update_crc(p, n);
+}
+
+void error(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fputc('\n', stderr);
+    vfprintf(stderr, format, args);
+    fputc('\n', stderr);
+    va_end(args);
+    exit(8);
+}

@@ -1,0 +1,56 @@
+// HUF, decoding side: the lookup tables of the current block and the symbol
+// decoders that the copy loop inlines.
+#ifndef AR_HUF_TABLES_H
+#define AR_HUF_TABLES_H
+
+#include "ar/bitreader.h"
+
+constexpr int CHAR_TABLE_BITS = 12;
+constexpr int AUX_TABLE_BITS = 8;
+
+extern uint16_t char_table[1 << CHAR_TABLE_BITS];
+extern uint16_t aux_table[1 << AUX_TABLE_BITS];
+extern int32_t block_left;  // literal/length symbols left in the block
+
+// Reads the block size and the three codes of the next block.
+void read_block_header();
+
+// One symbol of an n-symbol code: a table lookup on the next `width` bits,
+// then a walk down the overflow tree on the bits after them. The symbol's
+// bits are consumed once it is known.
+template <int N, int WIDTH>
+inline unsigned int decode_symbol(BitReader& r, const uint16_t* table, const unsigned char* lengths)
+{
+    unsigned int e = table[r.peek(WIDTH)];
+    if (e >= N) {
+        uint32_t bits = r.window() << WIDTH;
+        do {
+            e = (bits & 0x80000000u) ? right[e] : left[e];
+            bits <<= 1;
+        } while (e >= N);
+    }
+    r.consume(lengths[e]);
+    return e;
+}
+
+inline unsigned int next_char_symbol(BitReader& r)
+{
+    if (block_left == 0) {
+        r.store();
+        read_block_header();
+        r.load();
+    }
+    block_left--;
+    return decode_symbol<NC, CHAR_TABLE_BITS>(r, char_table, char_len);
+}
+
+// The distance minus 1.
+inline unsigned int next_position(BitReader& r)
+{
+    const unsigned int j = decode_symbol<NP, AUX_TABLE_BITS>(r, aux_table, aux_len);
+    if (j == 0)
+        return 0;
+    return (1u << (j - 1)) + r.getbits(static_cast<int>(j) - 1);
+}
+
+#endif
