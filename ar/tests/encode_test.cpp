@@ -22,7 +22,8 @@ Compressed compress(const std::vector<unsigned char>& input)
 {
     make_crctable();
     infile = tmpfile();
-    fwrite(input.data(), 1, input.size(), infile);
+    if (!input.empty())
+        fwrite(input.data(), 1, input.size(), infile);
     rewind(infile);
     Compressed c;
     {
