@@ -6,17 +6,62 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
 
+// Stream positions count text bytes (a CR LF pair on disk is one), so the
+// positions that stdio computes with match those that the seek function
+// takes and gives.
 struct TextFile {
   int fd = -1;
+  bool append = false;
   char raw[4096];      // bytes read from the file, not yet translated
   size_t raw_pos = 0;
   size_t raw_len = 0;
   bool pending_cr = false;  // a CR at the end of raw whose successor is unread
+  off_t text_pos = 0;       // the text position that the file position stands for
+  bool text_pos_known = true;  // false after an append, until the next seek
 };
+
+constexpr off_t kNoLimit = std::numeric_limits<off_t>::max();
+
+struct Position {
+  off_t raw = 0;
+  off_t text = 0;
+};
+
+// Walks the file from its start until the raw offset raw_limit or the text
+// offset text_target is reached, or to its end. A text target beyond the end
+// lies as far beyond it in raw bytes.
+bool Scan(int fd, off_t raw_limit, off_t text_target, Position& at) {
+  at = Position();
+  char buf[8192];
+  while (at.raw < raw_limit && at.text < text_target) {
+    ssize_t n = pread(fd, buf, sizeof buf, at.raw);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    const bool at_end = static_cast<size_t>(n) < sizeof buf;
+    ssize_t i = 0;
+    while (i < n && at.raw < raw_limit && at.text < text_target) {
+      const bool pair = buf[i] == '\r' && i + 1 < n && buf[i + 1] == '\n';
+      if (buf[i] == '\r' && i + 1 == n && !at_end) break;  // re-read with its successor
+      const int step = pair ? 2 : 1;
+      i += step;
+      at.raw += step;
+      ++at.text;
+    }
+    if (at_end && i == n) break;
+  }
+  if (at.text < text_target && text_target != kNoLimit && raw_limit == kNoLimit) {
+    at.raw += text_target - at.text;
+    at.text = text_target;
+  }
+  return true;
+}
 
 ssize_t ReadRaw(TextFile& f) {
   ssize_t n;
@@ -72,6 +117,7 @@ ssize_t TextRead(void* cookie, char* buf, size_t size) {
       buf[out++] = c;
     }
   }
+  f.text_pos += static_cast<off_t>(out);
   return static_cast<ssize_t>(out);
 }
 
@@ -111,15 +157,40 @@ ssize_t TextWrite(void* cookie, const char* buf, size_t size) {
     out[used++] = buf[i];
   }
   if (!WriteAll(f.fd, out, used)) return 0;
+  f.text_pos += static_cast<off_t>(size);
+  if (f.append) f.text_pos_known = false;
   return static_cast<ssize_t>(size);
 }
 
 int TextSeek(void* cookie, off64_t* offset, int whence) {
   TextFile& f = *static_cast<TextFile*>(cookie);
   if (!DropReadAhead(f)) return -1;
-  off_t result = lseek(f.fd, static_cast<off_t>(*offset), whence);
-  if (result < 0) return -1;
-  *offset = result;
+  Position at;
+  if (!f.text_pos_known) {
+    const off_t raw = lseek(f.fd, 0, SEEK_CUR);
+    if (raw < 0 || !Scan(f.fd, raw, kNoLimit, at)) return -1;
+    f.text_pos = at.text;
+    f.text_pos_known = true;
+  }
+  off_t target = static_cast<off_t>(*offset);
+  if (whence == SEEK_CUR) {
+    target += f.text_pos;
+  } else if (whence == SEEK_END) {
+    if (!Scan(f.fd, kNoLimit, kNoLimit, at)) return -1;
+    target += at.text;
+  } else if (whence != SEEK_SET) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (target != f.text_pos) {
+    if (!Scan(f.fd, kNoLimit, target, at) || lseek(f.fd, at.raw, SEEK_SET) < 0) return -1;
+    f.text_pos = target;
+  }
+  *offset = target;
   return 0;
 }
 
@@ -154,11 +225,18 @@ FILE* OpenTextFile(const char* linux_path, const char* mode) {
     errno = ENOMEM;
     return nullptr;
   }
-  f->fd = open(linux_path, flags, 0666);
+  f->append = mode[0] == 'a';
+  f->text_pos_known = !f->append;
+  // Seeks walk the file's bytes, so a write-only stream reads too where
+  // the file allows it.
+  const bool write_only = (flags & O_ACCMODE) == O_WRONLY;
+  f->fd = open(linux_path, write_only ? (flags & ~O_WRONLY) | O_RDWR : flags, 0666);
+  if (f->fd < 0 && errno == EACCES && write_only) f->fd = open(linux_path, flags, 0666);
   if (f->fd < 0) {
     delete f;
     return nullptr;
   }
+  if (f->append) lseek(f->fd, 0, SEEK_END);
   // The cookie stream gets no append mode of its own: O_APPEND on the file
   // already puts every write at its end.
   const char* cookie_mode = update ? "r+" : (mode[0] == 'r' ? "r" : "w");
