@@ -1,0 +1,34 @@
+// Running a program of the tests and reading what record_args wrote.
+#ifndef PLATFORM_OS_TESTS_CHILD_RUN_H
+#define PLATFORM_OS_TESTS_CHILD_RUN_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct ChildResult {
+  int status = -1;  // exit status, 128 + signal when killed
+  std::string err;  // what it wrote to the error stream
+};
+
+// Runs program with the arguments (argv[0] included) and the test's
+// environment, and waits for it.
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& argv);
+
+// One block of a record_args record: "cwd", "sid", "ppid", "drive" and the
+// arguments.
+struct Record {
+  std::map<std::string, std::string> fields;
+  std::vector<std::string> args;
+};
+
+// The blocks of a record file (none when it does not exist).
+std::vector<Record> ReadRecords(const std::string& path);
+
+// Waits (at most a minute) until the record file holds count blocks.
+std::vector<Record> WaitForRecords(const std::string& path, size_t count);
+
+// The Linux path with backslashes: the same path in host form, no drive.
+std::string Rooted(const std::string& linux_path);
+
+#endif

@@ -1,0 +1,129 @@
+// The command processor run by hand (cmd /C FILE) on command files.
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/os/hostfs.h"
+#include "platform/os/tests/child_run.h"
+#include "platform/os/tests/drive_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Real(const std::string& path) {
+  char real[PATH_MAX];
+  return realpath(path.c_str(), real) ? real : path;
+}
+
+}  // namespace
+
+class CommandProcessorTest : public DriveTest {
+ protected:
+  CommandProcessorTest() { env_.Set("OS_TEST_RECORD", root_ / "record"); }
+
+  // A copy of the recording program at path, without execute permission.
+  void PlaceProgram(const std::string& path, fs::perms perms = fs::perms(0644)) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(RECORD_ARGS_PATH, path);
+    fs::permissions(path, perms);
+  }
+
+  ChildResult Run(const std::string& command_file_text) {
+    WriteFile(root_ / "test.cmd", command_file_text);
+    return RunChild(CMD_PATH, {"cmd", "/C", "C:\\test.cmd"});
+  }
+
+  std::vector<Record> Records() { return ReadRecords(root_ / "record"); }
+};
+
+TEST_F(CommandProcessorTest, RunsTheStartersCommandFile) {
+  TempDir d;
+  env_.Set("OS2_DRIVE_D", d.path());
+  PlaceProgram(d / "INST/TMP/_install.exe");
+  ChildResult run = Run("D:\r\ncd \\INST\\TMP\r\n_install.exe qubinst D:\\INST\\TMP\\qubinst.tmp\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<Record> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fields["cwd"], Real(d / "INST/TMP"));
+  EXPECT_EQ(records[0].fields["drive"], "D");
+  EXPECT_EQ(records[0].args, (std::vector<std::string>{"_install.exe", "qubinst",
+                                                      "D:\\INST\\TMP\\qubinst.tmp"}));
+  // The program file got its owner's execute bit, nothing more.
+  EXPECT_EQ(fs::status(d / "INST/TMP/_install.exe").permissions(), fs::perms(0744));
+}
+
+TEST_F(CommandProcessorTest, WithoutADriveLineTheLinuxRootIsCurrent) {
+  env_.Set(kCurrentDriveVariable, "C");  // not inherited by the new processor
+  PlaceProgram(root_ / "TEMP/_install.exe");
+  ChildResult run = Run("cd " + Rooted(root_ / "TEMP") + "\r\n_install.exe qubinst " +
+                        Rooted(root_ / "TEMP\\qubinst.tmp") + "\r\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<Record> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fields["cwd"], Real(root_ / "TEMP"));
+  EXPECT_EQ(records[0].fields["drive"], "-");
+  ASSERT_EQ(records[0].args.size(), 3u);
+  EXPECT_EQ(records[0].args[2], Rooted(root_ / "TEMP\\qubinst.tmp"));
+}
+
+TEST_F(CommandProcessorTest, NamesAndDirectoriesResolveCaseInsensitively) {
+  PlaceProgram(root_ / "Inst/Bin/prog.exe");
+  ChildResult run = Run("c:\ncd \\INST\\bin\nPROG.EXE  one   two\ncd \\\nINST\\BIN\\Prog.Exe\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<Record> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].fields["cwd"], Real(root_ / "Inst/Bin"));
+  EXPECT_EQ(records[0].args, (std::vector<std::string>{"PROG.EXE", "one", "two"}));
+  EXPECT_EQ(records[1].fields["cwd"], Real(root_.path()));
+  EXPECT_EQ(records[1].args, (std::vector<std::string>{"INST\\BIN\\Prog.Exe"}));
+}
+
+TEST_F(CommandProcessorTest, OtherLinesAreReportedAndPassedOver) {
+  PlaceProgram(root_ / "prog.exe");
+  PlaceProgram(root_ / "plain");
+  ChildResult run = Run(
+      "C:\n"
+      "echo hello\n"
+      "Q:\n"
+      "cd \\missing\n"
+      "plain arg\n"
+      "\n"
+      "prog.exe last\n");
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"echo hello", "Q:", "missing", "plain"})
+    EXPECT_NE(run.err.find(text), std::string::npos) << text << " in " << run.err;
+  // Only a *.exe program is given the execute bit.
+  EXPECT_EQ(fs::status(root_ / "plain").permissions(), fs::perms(0644));
+  std::vector<Record> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].args, (std::vector<std::string>{"prog.exe", "last"}));
+  EXPECT_EQ(records[0].fields["drive"], "C");
+}
+
+TEST_F(CommandProcessorTest, StatusOfTheLastProgramAndUnusableInputs) {
+  PlaceProgram(root_ / "prog.exe", fs::perms(0755));
+  env_.Set("OS_TEST_EXIT", "3");
+  EXPECT_EQ(Run("C:\nprog.exe\n").status, 3);
+
+  ChildResult missing = RunChild(CMD_PATH, {"cmd", "/C", "C:\\none.cmd"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("C:\\none.cmd"), std::string::npos);
+  EXPECT_EQ(RunChild(CMD_PATH, {"cmd", "C:\\test.cmd"}).status, 1);
+  EXPECT_EQ(RunChild(CMD_PATH, {"cmd"}).status, 1);
+}
+
+TEST_F(CommandProcessorTest, CommandFilePathWithBlanks) {
+  PlaceProgram(root_ / "My Temp/prog.exe");
+  WriteFile(root_ / "My Temp/run.cmd", "C:\r\ncd \\My Temp\r\nprog.exe\r\n");
+  ChildResult run = RunChild(CMD_PATH, {"cmd", "/c", "C:\\My", "Temp\\run.cmd"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<Record> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].fields["cwd"], Real(root_ / "My Temp"));
+}
