@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ar/arlib.h"
+#include "tools/archive_writer.h"
 
 namespace {
 
@@ -46,57 +46,18 @@ bool read_file(const std::string& path, std::vector<unsigned char>& data)
     return true;
 }
 
-// Compresses src into outfile from its current place; the counters as the
-// compressor expects them.
-void compress_from(const char* src)
+// Compresses src to /dev/null, with the counters as the compressor expects them.
+void compress_to_null(const char* src)
 {
     infile = fopen(src, "rb");
+    outfile = fopen("/dev/null", "wb");
     compsize = origsize = crc = 0;
     unpackable = 0;
     encode();
-    fclose(infile);
-}
-
-void fill_member_header(const char* method)
-{
-    const int n = static_cast<int>(strlen(kMemberName));
-    header_size = static_cast<uint8_t>(n + HDR_MIN_SIZE);
-    memset(header_buf, 0, sizeof header_buf);
-    memcpy(header_buf + HDR_METHOD, method, 5);
-    header_buf[HDR_ATTRIBUTE] = 0x20;
-    header_buf[HDR_LEVEL] = 1;
-    header_buf[HDR_NAMELEN] = static_cast<unsigned char>(n);
-    memcpy(header_buf + HDR_NAME, kMemberName, static_cast<size_t>(n));
-    header_buf[header_size - 3] = 'M';  // system identifier
-}
-
-// One-member archive of src: lh5, or stored when it does not pack.
-// Returns the member's data length.
-uint32_t write_archive(const char* src, const char* archive)
-{
-    outfile = fopen(archive, "wb");
-    fill_member_header("-lh5-");
-    write_member_header();
-    const long data_start = ftell(outfile);
-    compress_from(src);
-    if (unpackable) {
-        memcpy(header_buf + HDR_METHOD, "-lh0-", 5);
-        fseek(outfile, data_start, SEEK_SET);
-        infile = fopen(src, "rb");
-        store_member();
-        fclose(infile);
-    }
-    const uint32_t packed = compsize;
-    member_crc = crc;
-    put_header_field(HDR_COMPSIZE, 4, packed);
-    put_header_field(HDR_ORIGSIZE, 4, origsize);
-    fseek(outfile, 0, SEEK_SET);
-    write_member_header();
-    fseek(outfile, data_start + static_cast<long>(packed), SEEK_SET);
-    putc(0, outfile);
     fclose(outfile);
     outfile = nullptr;
-    return packed;
+    fclose(infile);
+    infile = nullptr;
 }
 
 double mb_per_s(size_t bytes, double seconds)
@@ -120,13 +81,13 @@ void bench(const std::string& path, const std::filesystem::path& tmp)
     const std::string dest = (tmp / "out").string() + "/";
     std::filesystem::create_directories(tmp / "out");
 
-    const double t_encode = best_seconds([&] {
-        outfile = fopen("/dev/null", "wb");
-        compress_from(path.c_str());
-        fclose(outfile);
-        outfile = nullptr;
-    });
-    const uint32_t packed = write_archive(path.c_str(), archive.c_str());
+    const double t_encode = best_seconds([&] { compress_to_null(path.c_str()); });
+    const uint32_t packed = unpackable ? origsize : compsize;  // stored when it does not pack
+    std::string error;
+    if (!WriteArchive(archive, {{kMemberName, path}}, error)) {
+        printf("%s: %s\n", path.c_str(), error.c_str());
+        return;
+    }
     const double t_extract = best_seconds([&] { Extract(archive.c_str(), dest.c_str()); });
     std::vector<unsigned char> back;
     const bool same = read_file(dest + kMemberName, back) && back == data;
@@ -159,8 +120,8 @@ int main(int argc, char** argv)
         return 2;
     }
     make_crctable();
-    const std::filesystem::path tmp =
-        std::filesystem::temp_directory_path() / ("arbench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::string stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("arbench-" + stamp);
     std::filesystem::create_directories(tmp);
 
     printf("best of %d runs; ratio = compressed / original; speeds in MB/s of original bytes\n", kRuns);
