@@ -1,4 +1,4 @@
-// Module queries: they answer for the running program.
+// Module queries: they answer for the running program, whatever the handle.
 #include <strings.h>
 #include <unistd.h>
 
@@ -44,8 +44,7 @@ APIRET DosQueryModuleHandle(PCSZ name, PHMODULE module) {
   return NO_ERROR;
 }
 
-APIRET DosQueryModuleName(HMODULE module, ULONG length, PCHAR buffer) {
-  if (module != kProgramModule) return ERROR_INVALID_HANDLE;
+APIRET DosQueryModuleName(HMODULE, ULONG length, PCHAR buffer) {
   std::string program;
   if (!ProgramPath(program)) return ERROR_MOD_NOT_FOUND;
   const std::string host = LinuxToHostPath(program);

@@ -25,7 +25,6 @@ typedef PID* PPID;
 // Return codes (0 is success; every other value a failure).
 constexpr APIRET NO_ERROR = 0;
 constexpr APIRET ERROR_FILE_NOT_FOUND = 2;
-constexpr APIRET ERROR_INVALID_HANDLE = 6;
 constexpr APIRET ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr APIRET ERROR_INVALID_DRIVE = 15;
 constexpr APIRET ERROR_NOT_READY = 21;
@@ -43,8 +42,9 @@ constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
 APIRET DosQueryModuleHandle(PCSZ name, PHMODULE module);
 
 // The running program's full path in host form, NUL-terminated, into the
-// length bytes of buffer; ERROR_BAD_LENGTH when it does not fit,
-// ERROR_INVALID_HANDLE for a handle that DosQueryModuleHandle did not give.
+// length bytes of buffer; ERROR_BAD_LENGTH when it does not fit. Every
+// handle names the running program, 0 (what a failed handle query leaves)
+// included.
 APIRET DosQueryModuleName(HMODULE module, ULONG length, PCHAR buffer);
 
 // --- Free space -------------------------------------------------------------

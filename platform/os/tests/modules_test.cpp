@@ -45,5 +45,7 @@ TEST_F(ModuleTest, NameIsTheProgramPathInHostForm) {
   EXPECT_EQ(DosQueryModuleName(module, 12, buf), NO_ERROR);
   EXPECT_NE(DosQueryModuleName(module, 11, buf), NO_ERROR);
   EXPECT_NE(DosQueryModuleName(module, 0, buf), NO_ERROR);
-  EXPECT_NE(DosQueryModuleName(0, sizeof buf, buf), NO_ERROR);
+  // The handle a failed query leaves names the running program all the same.
+  ASSERT_EQ(DosQueryModuleName(0, sizeof buf, buf), NO_ERROR);
+  EXPECT_STREQ(buf, "Q:\\os_tests");
 }
