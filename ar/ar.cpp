@@ -219,6 +219,7 @@ int Extract(const char* archive, const char* dest_dir)
             break;
     }
     fclose(arcfile);
+    arcfile = nullptr;
     return 1;
 }
 
@@ -234,6 +235,7 @@ int GetFileCount(const char* archive)
         skip_member_data();
     }
     fclose(arcfile);
+    arcfile = nullptr;
     return count;
 }
 
