@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/os/hostfs.h"
+#include "platform/os/names.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ std::vector<std::string> Words(const std::string& line) {
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
-}
-
-bool EndsWithExe(const std::string& name) {
-  return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0;
 }
 
 void Report(const char* what, const std::string& text) {

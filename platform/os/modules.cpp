@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/os/hostfs.h"
+#include "platform/os/names.h"
 #include "platform/os/os2.h"
 
 namespace {
@@ -19,10 +20,6 @@ bool ProgramPath(std::string& path) {
   if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return false;
   path.assign(buf, static_cast<size_t>(n));
   return true;
-}
-
-bool EndsWithExe(const std::string& name) {
-  return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0;
 }
 
 }  // namespace

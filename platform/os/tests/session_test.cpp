@@ -12,6 +12,19 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The record as the starter fills it: zero, then Length and PgmInputs.
+STARTDATA CommandProcessorStart(char* inputs) {
+  STARTDATA data;
+  memset(&data, 0, sizeof data);
+  data.Length = 60;
+  data.PgmInputs = reinterpret_cast<PBYTE>(inputs);
+  return data;
+}
+
+}  // namespace
+
 using SessionTest = DriveTest;
 
 TEST_F(SessionTest, StartsTheCommandProcessorInANewSessionWithoutWaiting) {
@@ -24,10 +37,7 @@ TEST_F(SessionTest, StartsTheCommandProcessorInANewSessionWithoutWaiting) {
   WriteFile(root_ / "istarter.cmd", "C:\r\ncd \\\r\n_install.exe qubinst C:\\qubinst.tmp\r\n");
 
   char inputs[] = "/C C:\\istarter.cmd";
-  STARTDATA data;
-  memset(&data, 0, sizeof data);
-  data.Length = 60;
-  data.PgmInputs = reinterpret_cast<PBYTE>(inputs);
+  STARTDATA data = CommandProcessorStart(inputs);
   ULONG session = 0;
   PID process = 0;
   ASSERT_EQ(DosStartSession(&data, &session, &process), NO_ERROR);
@@ -52,10 +62,7 @@ TEST_F(SessionTest, StartsTheCommandProcessorInANewSessionWithoutWaiting) {
 TEST_F(SessionTest, OnlyTheDefaultCommandProcessorIsStarted) {
   char inputs[] = "/C C:\\x.cmd";
   char name[] = "C:\\PROG.EXE";
-  STARTDATA data;
-  memset(&data, 0, sizeof data);
-  data.Length = 60;
-  data.PgmInputs = reinterpret_cast<PBYTE>(inputs);
+  STARTDATA data = CommandProcessorStart(inputs);
   data.PgmName = name;
   ULONG session = 0;
   PID process = 0;
