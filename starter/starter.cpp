@@ -1,0 +1,279 @@
+// QUBINST1: the console starter of the QUB V1.3 installation.
+//
+// Settles a temporary and a source directory, unpacks the installer archive
+// qub_inst.ar_ into the temporary directory, writes the list file
+// qubinst.tmp and the command file istarter.cmd there, and starts the
+// command processor on the command file in a new, independent session.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ar/ar.h"
+#include "platform/os/hostfs.h"
+#include "platform/os/os2.h"
+
+namespace {
+
+// Buffer sizes; every text is checked against them before it is copied.
+constexpr size_t PROGRAM_NAME_SIZE = 200;
+constexpr size_t MODULE_PATH_SIZE = 300;
+constexpr size_t ANSWER_SIZE = 300;
+// The session inputs ("/C " + temporary directory + "istarter.cmd") fit
+// 261 bytes, so the temporary directory holds at most 245 characters.
+constexpr size_t TEMP_DIR_MAX = 245;
+// Room for the backslash that completes a typed answer.
+constexpr size_t ANSWER_MAX = ANSWER_SIZE - 2;
+
+char* tempDir = nullptr;    // ends with a backslash, or empty
+char* sourceDir = nullptr;  // MODULE_PATH_SIZE bytes; ends with a backslash
+FILE* listFile = nullptr;   // the list file, later the command file
+int dotCount = 0;           // one more than the dots of the current member
+
+const char* separator = nullptr;  // one backslash
+char answer[ANSWER_SIZE];
+
+char* concat(const char* a, const char* b) {
+  char* s = static_cast<char*>(malloc(strlen(a) + strlen(b) + 1));
+  strcpy(s, a);
+  strcat(s, b);
+  return s;
+}
+
+bool ends_with_separator(const char* s) {
+  size_t n = strlen(s);
+  return n > 0 && s[n - 1] == separator[0];
+}
+
+// Reads one word delimited by white space into answer and discards the rest
+// of the typed line. A word longer than ANSWER_MAX is consumed and refused
+// (false). End of input before a word ends the program: there is nobody to
+// ask any more.
+bool read_answer() {
+  fflush(stdout);
+  int c;
+  do c = getchar(); while (c != EOF && isspace(c));
+  if (c == EOF) {
+    fprintf(stderr, "\nend of input: no directory given\n");
+    exit(1);
+  }
+  size_t length = 0;
+  for (; c != EOF && !isspace(c); c = getchar()) {
+    if (length < ANSWER_MAX) answer[length] = static_cast<char>(c);
+    ++length;
+  }
+  while (c != EOF && c != '\n') c = getchar();
+  if (length > ANSWER_MAX) {
+    answer[0] = '\0';
+    printf("\nthe name you entered is longer than %zu characters\n"
+           "please try again\n", ANSWER_MAX);
+    return false;
+  }
+  answer[length] = '\0';
+  return true;
+}
+
+// Reads answers until one fits, then completes it with a backslash.
+void ask_directory() {
+  while (!read_answer()) {}
+  if (!ends_with_separator(answer)) strcat(answer, separator);
+}
+
+// The temporary directory goes into the command file, whose program line is
+// split at blanks and whose lines end at a line end: a name that holds such
+// characters, or that is too long for the session inputs, cannot be used.
+bool temp_dir_usable(const char* dir) {
+  const char* problem = nullptr;
+  if (strlen(dir) > TEMP_DIR_MAX) {
+    problem = "the name is longer than 245 characters";
+  } else {
+    for (const char* p = dir; *p && !problem; ++p)
+      if (*p == ' ' || iscntrl(static_cast<unsigned char>(*p)))
+        problem = "the name must not contain blanks or control characters";
+  }
+  if (!problem) return true;
+  printf("\nproblems with directory %s\n%s\nplease try again\n", dir, problem);
+  return false;
+}
+
+// True when a probe file can be created (and is then deleted) in tempDir.
+bool probe_temp_dir() {
+  char* probe = concat(tempDir, "qub.tmp");
+  FILE* f = host_fopen(probe, "w");
+  if (f) {
+    fclose(f);
+    host_remove(probe);
+  }
+  free(probe);
+  return f != nullptr;
+}
+
+void GetTempDirectory() {
+  static const char* const names[] = {"temp", "tmp", "TEMP", "TMP"};
+  const char* value = nullptr;
+  for (const char* name : names)
+    if ((value = getenv(name)) != nullptr) break;
+  if (value) {
+    tempDir = (*value && !ends_with_separator(value)) ? concat(value, separator)
+                                                      : concat(value, "");
+  }
+  for (;;) {
+    if (!tempDir) {
+      printf("\n\nNo temporary path is defined in your system!");
+      printf("\nThis installation procedure requires a directory\n"
+             "for temporary storage of some installation files.\n");
+      printf("Please enter the name of a existing directory: ");
+      ask_directory();
+      tempDir = concat(answer, "");
+    }
+    if (temp_dir_usable(tempDir)) {
+      if (probe_temp_dir()) return;
+      printf("\nproblems with directory %s\n", tempDir);
+      printf("please try again\n");
+    }
+    free(tempDir);
+    tempDir = nullptr;
+  }
+}
+
+bool holds_setup_description(const char* dir) {
+  char* path = concat(dir, "qubsetup.inf");
+  bool found = host_access(path, 0) == 0;
+  free(path);
+  return found;
+}
+
+void GetSourceDirectory() {
+  char* last = strrchr(sourceDir, separator[0]);
+  if (last) last[1] = '\0';
+  else sourceDir[0] = '\0';
+  if (sourceDir[0] && holds_setup_description(sourceDir)) return;
+  for (;;) {
+    printf("\nWhere are you installing from?\n ");
+    ask_directory();
+    strcpy(sourceDir, answer);
+    if (holds_setup_description(sourceDir)) return;
+    printf("The directory %s\nseems not to be the directory where the\n"
+           "QUB 1.3 installation files reside in!\nPlease try again\n",
+           sourceDir);
+  }
+}
+
+void ConsoleStartNotify(char* name, unsigned long, unsigned long) {
+  printf("\n%s ", name);
+  fflush(stdout);
+  dotCount = 1;
+  fputs(name, listFile);
+  fputc('\n', listFile);
+}
+
+void ConsoleProgressNotify(int percent) {
+  if (percent > 5 * dotCount) {
+    ++dotCount;
+    printf(".");
+    fflush(stdout);
+  }
+}
+
+// The module handle of the running program, queried by its name as started
+// with ".exe" added unless the name already holds it.
+HMODULE query_module_handle(const char* programName) {
+  HMODULE handle = 0;
+  size_t length = strlen(programName);
+  bool hasExtension = strstr(programName, ".exe") || strstr(programName, ".EXE");
+  if (length + (hasExtension ? 0 : 4) >= PROGRAM_NAME_SIZE) {
+    printf("the program name is too long\n");
+    printf("error 1\n");
+    return 0;
+  }
+  char* name = static_cast<char*>(malloc(PROGRAM_NAME_SIZE));
+  strcpy(name, programName);
+  if (!hasExtension) strcat(name, ".exe");
+  if (DosQueryModuleHandle(name, &handle) != 0) {
+    printf("error 1\n");
+    handle = 0;
+  }
+  free(name);
+  return handle;
+}
+
+// The command file: drive line, cd line (a root directory gives "cd \"),
+// then the installer's command line.
+void write_command_file(const char* path) {
+  listFile = host_fopen(path, "w");
+  if (!listFile) return;
+  int length = static_cast<int>(strlen(tempDir));
+  if (length > 0) {
+    const char* dir = tempDir;
+    if (strchr(tempDir, ':')) {
+      fprintf(listFile, "%c:\n", tempDir[0]);
+      dir += 2;
+      length -= 2;
+    }
+    --length;
+    if (length > 0) fprintf(listFile, "cd %.*s\n", length, dir);
+    else fprintf(listFile, "cd %s\n", separator);
+  }
+  fprintf(listFile, "_install.exe qubinst %squbinst.tmp\n", tempDir);
+  fclose(listFile);
+  listFile = nullptr;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  separator = "\\";
+
+  HMODULE module = query_module_handle(argv[0] ? argv[0] : "");
+  sourceDir = static_cast<char*>(calloc(MODULE_PATH_SIZE, 1));
+  if (DosQueryModuleName(module, MODULE_PATH_SIZE, sourceDir) != 0 ||
+      memchr(sourceDir, '\0', MODULE_PATH_SIZE) == nullptr) {
+    printf("error 2\n");
+    sourceDir[0] = '\0';
+  }
+
+  printf("\n\nWelcome to QUB 1.3\n\n");
+  GetTempDirectory();
+  GetSourceDirectory();
+
+  printf("\n\nUsing temporary directory: %s\n", tempDir);
+  printf("Installing from %s\n", sourceDir);
+  printf("extracting archive - please be patient\n\n");
+
+  SetStartNotifyFunc(ConsoleStartNotify);
+  SetProgressNotifyFunc(ConsoleProgressNotify);
+
+  char* listPath = concat(tempDir, "qubinst.tmp");
+  listFile = host_fopen(listPath, "w");
+  free(listPath);
+  if (!listFile) return -1;
+  fprintf(listFile, "%s\n", tempDir);
+  fprintf(listFile, "%s\n", sourceDir);
+
+  char* archive = concat(sourceDir, "qub_inst.ar_");
+  Extract(archive, tempDir);
+  free(archive);
+
+  fputs("istarter.cmd\n", listFile);
+  fclose(listFile);
+  listFile = nullptr;
+
+  char* commandFile = concat(tempDir, "istarter.cmd");
+  write_command_file(commandFile);
+
+  char* inputs = concat("/C ", commandFile);
+  STARTDATA startData;
+  memset(&startData, 0, sizeof startData);
+  startData.Length = 60;
+  startData.PgmInputs = reinterpret_cast<PBYTE>(inputs);
+  ULONG sessionId = 0;
+  PID processId = 0;
+  fflush(stdout);
+  DosStartSession(&startData, &sessionId, &processId);
+
+  free(inputs);
+  free(commandFile);
+  free(tempDir);
+  free(sourceDir);
+  return 0;
+}

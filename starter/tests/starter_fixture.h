@@ -1,0 +1,57 @@
+// A distribution made by mkdist once for all tests, and a fresh directory
+// per test that serves as drive C: and holds the temporary directories.
+#ifndef STARTER_TESTS_STARTER_FIXTURE_H
+#define STARTER_TESTS_STARTER_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "starter/tests/child_process.h"
+
+class StarterTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+
+  // Runs QUBINST1 from program (disk 1 by default) with the working
+  // directory of the test, the base environment and env added, and input
+  // on standard input.
+  ChildResult Start(const std::vector<std::string>& env, const std::string& input = "",
+                    const std::string& program = "", const std::string& argv0 = "");
+
+  // Creates a directory below the test directory (with its parents);
+  // returns its Linux path.
+  std::string MakeDir(const std::string& relative);
+
+  // Copies QUBINST1 and the named other files of disk 1 into a directory
+  // below the test directory; returns the path of the QUBINST1 copy.
+  std::string CopyOfDisk1(const std::string& relative, const std::vector<std::string>& files);
+
+  // The stand-in installer's record: working directory, then its arguments,
+  // one a line; empty when the installer never started.
+  std::string WaitForRecord();
+
+  static std::string Host(const std::string& linux_path);  // "\abs\path"
+
+  static std::string root_;   // the suite's scratch directory
+  static std::string disk1_;  // disk 1 of the distribution
+  std::string dir_;           // this test's directory: drive C:
+};
+
+// Console texts of QUBINST1.
+extern const char* const kWelcome;
+extern const char* const kTempPrompt;
+extern const char* const kSourceQuestion;
+std::string UsingText(const std::string& temp_dir, const std::string& source_dir);
+
+// What the distribution's qub_inst.ar_ shows on the console and adds to the
+// list file: a compressed member of one chunk (one dot), a large one (the
+// 19 dots of the limit) and a stored one (no dots); the member in a missing
+// subdirectory is passed over.
+extern const char* const kMembersShown;
+extern const char* const kMemberLines;
+
+#endif
