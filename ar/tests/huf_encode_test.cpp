@@ -1,6 +1,7 @@
 // The block encoder: block limits, block header forms, code-length writing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -139,37 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroRun{20, five_bits(2) + "000000000", {0, 0, 1, 2}},
         ZeroRun{300, five_bits(2) + "100011000", {0, 0, 1, 2}}));
 
-TEST(BlockEncoder, CodeLengthsAboveSixUseOneBitsAndAZero)
+// The stream that write_aux_lengths makes of the given lengths.
+std::vector<unsigned char> aux_lengths_stream(const std::vector<unsigned char>& lengths, int n,
+                                              int count_bits, int special)
 {
     OutputStream out;
     init_putbits();
     memset(aux_len, 0, sizeof aux_len);
-    aux_len[0] = 7;
-    aux_len[1] = 6;
-    aux_len[4] = 16;
-    write_aux_lengths(NT, 5, 3);
+    std::copy(lengths.begin(), lengths.end(), aux_len);
+    write_aux_lengths(n, count_bits, special);
     putbits(7, 0);
-    EXPECT_EQ(out.bytes(), bits_to_bytes("00101"  // 5 lengths
-                                         "1110"   // 7
-                                         "110"    // 6
-                                         "000"    // 0
-                                         "01"     // then one zero length
-                                         "1111111111110"));  // 16
+    return out.bytes();
+}
+
+TEST(BlockEncoder, CodeLengthsAboveSixUseOneBitsAndAZero)
+{
+    EXPECT_EQ(aux_lengths_stream({7, 6, 0, 0, 16}, NT, 5, 3),
+              bits_to_bytes("00101"            // 5 lengths
+                            "1110"             // 7
+                            "110"              // 6
+                            "000"              // 0
+                            "01"               // then one zero length
+                            "1111111111110"));  // 16
 }
 
 TEST(BlockEncoder, PositionCodeHasNoZeroRunField)
 {
-    OutputStream out;
-    init_putbits();
-    memset(aux_len, 0, sizeof aux_len);
-    aux_len[0] = 1;
-    aux_len[1] = 2;
-    aux_len[2] = 0;
-    aux_len[3] = 0;
-    aux_len[4] = 2;
-    write_aux_lengths(NP, 4, -1);
-    putbits(7, 0);
-    EXPECT_EQ(out.bytes(), bits_to_bytes("0101 001 010 000 000 010"));
+    EXPECT_EQ(aux_lengths_stream({1, 2, 0, 0, 2}, NP, 4, -1), bits_to_bytes("0101 001 010 000 000 010"));
 }
 
 // A position value is its bit length as a symbol, then the bits below its
