@@ -1,0 +1,158 @@
+// Round trips: files compressed with encode (stored when that does not pay)
+// come back byte for byte through Extract.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ar/arlib.h"
+#include "ar/tests/archive_builder.h"
+
+namespace {
+
+int progress_reports;
+int last_progress;
+
+void on_progress(int percent)
+{
+    progress_reports++;
+    last_progress = percent;
+}
+
+uint16_t reference_crc16(const std::string& data)
+{
+    unsigned int c = 0;
+    for (unsigned char b : data) {
+        c ^= b;
+        for (int i = 0; i < 8; i++)
+            c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
+    }
+    return static_cast<uint16_t>(c);
+}
+
+class RoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetProgressNotifyFunc(on_progress); }
+    void TearDown() override { SetProgressNotifyFunc(nullptr); }
+
+    // Compresses data as a member and returns it; stored when the stream
+    // would be longer than the data.
+    MemberSpec pack(const std::string& name, const std::string& data)
+    {
+        write_file(dir.file("in"), data);
+        make_crctable();
+        infile = fopen(dir.file("in").c_str(), "rb");
+        outfile = fopen(dir.file("packed").c_str(), "wb");
+        compsize = origsize = crc = 0;
+        unpackable = 0;
+        encode();
+        fclose(infile);
+        fclose(outfile);
+        MemberSpec m;
+        m.name = name;
+        if (unpackable) {
+            m.data = data;
+        } else {
+            m.method = "-lh5-";
+            m.data = read_file(dir.file("packed"));
+            EXPECT_EQ(m.data.size(), compsize);
+            EXPECT_EQ(origsize, data.size());
+        }
+        m.origsize = static_cast<int64_t>(data.size());
+        m.crc = static_cast<uint16_t>(crc);
+        EXPECT_EQ(crc, reference_crc16(data));
+        return m;
+    }
+
+    // Packs, extracts and compares; true when the data was compressed.
+    bool round_trip(const std::string& data)
+    {
+        MemberSpec m = pack("OUT.DAT", data);
+        MemberSpec after;
+        after.name = "AFTER.DAT";
+        after.data = "after";
+        write_file(dir.file("test.ar_"), archive_bytes({m, after}));
+        progress_reports = last_progress = 0;
+        const std::string dest = dir.path() + "/";
+        EXPECT_EQ(Extract(dir.file("test.ar_").c_str(), dest.c_str()), 1);
+        const std::string out = read_file(dir.file("OUT.DAT"));
+        EXPECT_TRUE(out == data) << "sizes " << out.size() << " and " << data.size();
+        EXPECT_EQ(read_file(dir.file("AFTER.DAT")), "after");
+        const bool compressed = m.method == "-lh5-";
+        if (compressed && !data.empty()) {
+            EXPECT_EQ(last_progress, 100);
+        }
+        EXPECT_LE(progress_reports, static_cast<int>((data.size() + CHUNK_SIZE - 1) / CHUNK_SIZE));
+        return compressed;
+    }
+
+    ScratchDir dir;
+};
+
+std::string text_of(size_t n)
+{
+    static const char* words[] = {"the ", "archive ", "member ", "window ", "of ", "data\n", "QUB ", "1.3 "};
+    std::string s;
+    uint32_t x = 7;
+    while (s.size() < n) {
+        x = x * 1103515245u + 12345u;
+        s += words[(x >> 16) % 8];
+    }
+    s.resize(n);
+    return s;
+}
+
+std::string noise(size_t n)
+{
+    std::string s(n, '\0');
+    uint64_t x = 88172645463325252ull;
+    for (char& c : s) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        c = static_cast<char>(x);
+    }
+    return s;
+}
+
+TEST_F(RoundTripTest, SizesAroundTheWindow)
+{
+    for (size_t n : {1u, 2u, 3u, 100u, 8191u, 8192u, 8193u, 16384u, 16640u, 40000u}) {
+        SCOPED_TRACE(n);
+        const bool compressed = round_trip(text_of(n));
+        if (n >= 1000) {
+            EXPECT_TRUE(compressed);
+        }
+    }
+}
+
+TEST_F(RoundTripTest, EmptyAndIncompressibleDataAreStored)
+{
+    EXPECT_FALSE(round_trip(""));
+    EXPECT_FALSE(round_trip(noise(30000)));
+}
+
+TEST_F(RoundTripTest, LongRunsAndLongMatches)
+{
+    EXPECT_TRUE(round_trip(std::string(100000, '\0')));
+    std::string blocks;
+    for (int i = 0; i < 50; i++)
+        blocks += noise(3000) + std::string(static_cast<size_t>(i) * 100, 'x');
+    EXPECT_TRUE(round_trip(blocks));
+}
+
+TEST_F(RoundTripTest, FilesOfThisMachine)
+{
+    const char* files[] = {"/usr/lib/x86_64-linux-gnu/libz.so.1", "/usr/share/common-licenses/GPL-3"};
+    for (const char* path : files) {
+        SCOPED_TRACE(path);
+        const std::string data = read_file(path);
+        if (data.empty()) {
+            ADD_FAILURE() << "missing " << path;
+            continue;
+        }
+        EXPECT_TRUE(round_trip(data));
+    }
+}
+
+}  // namespace
