@@ -174,6 +174,12 @@ FILE* host_fopen(const char* path, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
+  // As on the original file systems, a directory is no file to open.
+  struct stat s;
+  if (stat(p.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+    errno = EISDIR;
+    return nullptr;
+  }
   if (strchr(mode, 'b')) return fopen(p.c_str(), mode);
   return OpenTextFile(p.c_str(), mode);
 }

@@ -107,6 +107,14 @@ TEST_F(HostPathTest, CreatedFileKeepsItsCaseOrReusesAMatch) {
   EXPECT_FALSE(fs::exists(root_ / "NewFile.Txt"));
 }
 
+TEST_F(HostPathTest, ADirectoryDoesNotOpenAsAFile) {
+  ASSERT_EQ(host_mkdir("C:\\qubdisk.1"), 0);
+  for (const char* mode : {"r", "rb", "w", "wb", "a"}) {
+    EXPECT_EQ(host_fopen("C:\\QUBDISK.1", mode), nullptr) << mode;
+    EXPECT_EQ(errno, EISDIR) << mode;
+  }
+}
+
 TEST_F(HostPathTest, StatAndListing) {
   WriteFile(root_ / "D/five", "12345");
   HostFileStat st;
