@@ -191,17 +191,14 @@ __attribute__((flatten)) static void insert_and_match()
             match_pos = static_cast<short>(match_pos - DICSIZ);
         const unsigned char* const old = window_buf + match_pos;
         int len = match_len;
-        // Eight bytes at a time while a whole word lies below the limit.
+        // Eight bytes at a time while a whole word lies below the limit; the
+        // byte loop then finds the first difference.
         while (len + 8 <= j) {
             uint64_t a, b;
             memcpy(&a, cur + len, 8);
             memcpy(&b, old + len, 8);
-            if (a != b) {
-                len += __builtin_ctzll(a ^ b) >> 3;  // first differing byte (little-endian)
-                match_len = len;
-                split(r);
-                return;
-            }
+            if (a != b)
+                break;
             len += 8;
         }
         for (; len < j; len++) {
