@@ -1,0 +1,182 @@
+// resshots OUTDIR [WIDTHxHEIGHT]: renders every dialog and message box of
+// the installer's resources, and its pictures, into PNG files, so that
+// their look can be checked by eye. Runs on Qt's offscreen platform with a
+// screen of the given size (800x600 when none is given).
+#include <QCoreApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/application.h"
+#include "platform/gui/startup.h"
+#include "platform/gui/syswin.h"
+#include "platform/gui/testseam.h"
+#include "res.h"
+
+namespace {
+
+class ShotsApplication : public Application {};
+
+std::string outDir;
+int failures = 0;
+
+void Save(const QImage& image, const std::string& name) {
+  const std::string path = outDir + "/" + name + ".png";
+  if (!image.save(QString::fromStdString(path))) {
+    std::fprintf(stderr, "resshots: cannot write %s\n", path.c_str());
+    ++failures;
+  }
+}
+
+struct DialogShot {
+  const char* name;
+  std::function<Dialog*(Window*)> build;
+};
+
+template <class Generated>
+DialogShot Shot(const char* name, unsigned short id) {
+  return {name, [id](Window* parent) { return new Generated(parent, ResId(id), 1); }};
+}
+
+void ShootDialogs(Window* parent, std::set<std::pair<unsigned short, unsigned short>>& shot) {
+  const DialogShot dialogs[] = {
+      Shot<ModalDialogID_DIA_WELCOME>("DIA_WELCOME", DIA_WELCOME),
+      Shot<ModalDialogID_DIA_INSTALLPATH>("DIA_INSTALLPATH", DIA_INSTALLPATH),
+      Shot<ModalDialogID_DIA_COMPONENTS>("DIA_COMPONENTS", DIA_COMPONENTS),
+      Shot<ModalDialogID_DIA_USEREXIT>("DIA_USEREXIT", DIA_USEREXIT),
+      Shot<ModalDialogID_DIA_ERROREXIT>("DIA_ERROREXIT", DIA_ERROREXIT),
+      Shot<ModalDialogID_DIA_COPYFILES>("DIA_COPYFILES", DIA_COPYFILES),
+      Shot<ModalDialogID_DIA_INSERTDISK>("DIA_INSERTDISK", DIA_INSERTDISK),
+      Shot<ModalDialogID_DIA_DIRNOTEMPTY>("DIA_DIRNOTEMPTY", DIA_DIRNOTEMPTY),
+      Shot<ModelessDialogLONGOPSTATUSDLG>("LONGOPSTATUSDLG", LONGOPSTATUSDLG),
+  };
+  for (const DialogShot& d : dialogs) {
+    Dialog* dialog = d.build(parent);
+    // The copy dialog's slider shows a value, as it does while copying.
+    if (auto* copy = dynamic_cast<ModalDialogID_DIA_COPYFILES*>(dialog)) copy->aControl1.SetPercent(42);
+    dialog->SHOW();
+    QCoreApplication::processEvents();
+    Save(RenderWindow(*dialog), d.name);
+    shot.insert({dialog->ResourceType(), dialog->ResourceId()});
+    delete dialog;
+  }
+}
+
+struct BoxShot {
+  const char* name;
+  std::function<MessBox*(Window*)> build;
+};
+
+template <class Generated>
+BoxShot Box(const char* name, unsigned short id) {
+  return {name, [id](Window* parent) { return new Generated(parent, ResId(id), 1); }};
+}
+
+// A box is on screen only while it runs: it is shot as its loop starts.
+void ShootMessBoxes(Window* parent, std::set<std::pair<unsigned short, unsigned short>>& shot) {
+  const BoxShot boxes[] = {
+      Box<InfoBoxID_IB_INVALIDPATH>("IB_INVALIDPATH", IB_INVALIDPATH),
+      Box<InfoBoxID_IB_EXISTSASFILE>("IB_EXISTSASFILE", IB_EXISTSASFILE),
+      Box<InfoBoxID_IB_NOSPACE>("IB_NOSPACE", IB_NOSPACE),
+      Box<InfoBoxID_IB_CANTCREATEDIR>("IB_CANTCREATEDIR", IB_CANTCREATEDIR),
+      Box<InfoBoxID_IB_PATHDOESNTEXIST>("IB_PATHDOESNTEXIST", IB_PATHDOESNTEXIST),
+      Box<QueryBoxID_QB_CREATEDIR>("QB_CREATEDIR", QB_CREATEDIR),
+      Box<QueryBoxID_QB_REALLYEXIT>("QB_REALLYEXIT", QB_REALLYEXIT),
+  };
+  for (const BoxShot& b : boxes) {
+    MessBox* box = b.build(parent);
+    SetModalObserver([&](ModalView& view) {
+      QCoreApplication::processEvents();
+      Save(RenderWindow(view.GetWindow()), b.name);
+      view.ClickResult(view.DefaultButton());
+    });
+    box->Execute();
+    shot.insert({box->ResourceType(), box->ResourceId()});
+    delete box;
+  }
+  SetModalObserver({});
+}
+
+void ShootPictures() {
+  for (unsigned short id : {256, 257, 259}) {
+    const Bitmap bitmap{ResId(id)};
+    if (bitmap.Image()) Save(*bitmap.Image(), "Bitmap_" + std::to_string(id));
+  }
+  const Bitmap logo = Bitmap::FromSystemBitmap(256);
+  if (logo.Image()) Save(*logo.Image(), "SystemBitmap_256");
+  const IconICON_APP icon(ResId(ICON_APP), 1);
+  if (icon.Image()) Save(icon.Image()->scaled(128, 128), "ICON_APP_x4");
+}
+
+// Reports every dialog and message box of the resource set not shot above.
+void CheckCoverage(const std::set<std::pair<unsigned short, unsigned short>>& shot) {
+  for (unsigned i = 0; i < InstallResources.dialogCount; ++i) {
+    const DialogResource& d = InstallResources.dialogs[i];
+    if (!shot.count({d.type, d.id})) std::fprintf(stderr, "resshots: dialog %u not shot\n", d.id), ++failures;
+  }
+  for (unsigned i = 0; i < InstallResources.messBoxCount; ++i) {
+    const MessBoxResource& m = InstallResources.messBoxes[i];
+    if (!shot.count({m.type, m.id})) std::fprintf(stderr, "resshots: message box %u not shot\n", m.id), ++failures;
+  }
+}
+
+// Qt's offscreen platform with one screen of that size, unless the caller
+// chose a platform.
+std::string UseOffscreenScreen(int width, int height) {
+  if (std::getenv("QT_QPA_PLATFORM")) return std::string();
+  char path[] = "/tmp/resshots-XXXXXX.json";
+  const int fd = mkstemps(path, 5);
+  if (fd < 0) return std::string();
+  const std::string json = "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+                           std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                           ", \"logicalDpi\": 96, \"dpr\": 1 } ] }\n";
+  const bool written = write(fd, json.data(), json.size()) == ssize_t(json.size());
+  close(fd);
+  if (written) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + std::string(path)).c_str(), 1);
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int width = 800, height = 600;
+  char extra = 0;
+  if ((argc != 2 && argc != 3) ||
+      (argc == 3 && (std::sscanf(argv[2], "%dx%d%c", &width, &height, &extra) != 2 || width <= 0 || height <= 0))) {
+    std::fprintf(stderr, "usage: resshots OUTDIR [WIDTHxHEIGHT]\n");
+    return 2;
+  }
+  outDir = argv[1];
+  const std::string screenFile = UseOffscreenScreen(width, height);
+
+  int qtArgc = 1;
+  GuiRuntime runtime(qtArgc, argv);
+  ShotsApplication app;
+  // The application resource, then the font that the installer sets.
+  app.INITAPPRES(ResId(256));
+  Font font(String("Helv"), Size(0, 12));
+  font.CHANGEFAMILY(FAMILY_SWISS);
+  font.CHANGEPITCH(PITCH_FIXED);
+  font.CHANGEWEIGHT(WEIGHT_BOLD);
+  app.CHANGEAPPFONT(font);
+
+  // The message boxes take their caption from the application window.
+  // (The installer's main window, InstallAppWindow, is to be shot here as
+  // well once it exists: shown full-screen, with a copy picture set.)
+  WorkWindow mainWindow(nullptr, WB_APPWINDOW | WB_CLOSEABLE | WB_SYSMENU);
+  mainWindow.SETTEXT(String("QUB V1.3 Installation"));
+
+  std::set<std::pair<unsigned short, unsigned short>> shot;
+  ShootDialogs(&mainWindow, shot);
+  ShootMessBoxes(&mainWindow, shot);
+  ShootPictures();
+  CheckCoverage(shot);
+  if (!screenFile.empty()) unlink(screenFile.c_str());
+  return failures ? 1 : 0;
+}
