@@ -2,6 +2,7 @@
 // come back byte for byte through Extract.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,34 @@ TEST_F(RoundTripTest, FilesOfThisMachine)
         }
         EXPECT_TRUE(round_trip(data));
     }
+}
+
+// Copies from random earlier places, near ones and ones up to and past the
+// window's reach, often overlapping, between fresh bytes of a small
+// alphabet: the match tree splits, merges and replaces many nodes.
+TEST_F(RoundTripTest, NearRepeatsAtAllDistances)
+{
+    std::string s;
+    uint32_t x = 12345;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    while (s.size() < 120000) {
+        const uint32_t r = next();
+        if (s.size() < 16 || r % 5 == 0) {
+            s += static_cast<char>(next() % 8);
+            continue;
+        }
+        const size_t reach = std::min<size_t>(s.size(), r % 2 ? 300 : 8300);
+        const size_t from = s.size() - 1 - next() % reach;
+        const size_t len = 3 + next() % 300;
+        for (size_t i = 0; i < len; i++)
+            s += s[from + i];
+    }
+    EXPECT_TRUE(round_trip(s));
 }
 
 }  // namespace
