@@ -64,7 +64,6 @@ bool read_answer() {
   }
   while (c != EOF && c != '\n') c = getchar();
   if (length > ANSWER_MAX) {
-    answer[0] = '\0';
     printf("\nthe name you entered is longer than %zu characters\n"
            "please try again\n", ANSWER_MAX);
     return false;

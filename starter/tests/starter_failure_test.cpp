@@ -97,3 +97,15 @@ TEST_F(StarterTest, UnknownProgramNameReportsErrorOne) {
   ChildResult run = Start({}, "", "", "NOTME");
   EXPECT_EQ(run.out.substr(0, 8), "error 1\n") << run.out;
 }
+
+TEST_F(StarterTest, ModulePathLongerThan299CharactersIsAskedFor) {
+  std::string deep = std::string(200, 'm') + "/" + std::string(100, 'n');
+  std::string starter = CopyOfDisk1(deep, {"qubsetup.inf", "qub_inst.ar_"});
+  MakeDir("TEMP");
+  std::string source = Host(disk1_) + "\\";
+  ChildResult run = Start({"TMP=C:\\TEMP"}, source + "\n", starter, "QUBINST1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "error 2\n" + std::string(kWelcome) + kSourceQuestion +
+                         UsingText("C:\\TEMP\\", source) + kMembersShown);
+  WaitForRecord();
+}
