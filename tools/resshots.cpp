@@ -34,29 +34,32 @@ void Save(const QImage& image, const std::string& name) {
   }
 }
 
-struct DialogShot {
+// A dialog or message box to shoot: its name and how its generated class
+// is built under a parent.
+template <class Base>
+struct Shot {
   const char* name;
-  std::function<Dialog*(Window*)> build;
+  std::function<Base*(Window*)> build;
 };
 
-template <class Generated>
-DialogShot Shot(const char* name, unsigned short id) {
-  return {name, [id](Window* parent) { return new Generated(parent, ResId(id), 1); }};
+template <class Base, class Generated>
+Shot<Base> Of(const char* name, unsigned short id) {
+  return {name, [id](Window* parent) -> Base* { return new Generated(parent, ResId(id), 1); }};
 }
 
 void ShootDialogs(Window* parent, std::set<std::pair<unsigned short, unsigned short>>& shot) {
-  const DialogShot dialogs[] = {
-      Shot<ModalDialogID_DIA_WELCOME>("DIA_WELCOME", DIA_WELCOME),
-      Shot<ModalDialogID_DIA_INSTALLPATH>("DIA_INSTALLPATH", DIA_INSTALLPATH),
-      Shot<ModalDialogID_DIA_COMPONENTS>("DIA_COMPONENTS", DIA_COMPONENTS),
-      Shot<ModalDialogID_DIA_USEREXIT>("DIA_USEREXIT", DIA_USEREXIT),
-      Shot<ModalDialogID_DIA_ERROREXIT>("DIA_ERROREXIT", DIA_ERROREXIT),
-      Shot<ModalDialogID_DIA_COPYFILES>("DIA_COPYFILES", DIA_COPYFILES),
-      Shot<ModalDialogID_DIA_INSERTDISK>("DIA_INSERTDISK", DIA_INSERTDISK),
-      Shot<ModalDialogID_DIA_DIRNOTEMPTY>("DIA_DIRNOTEMPTY", DIA_DIRNOTEMPTY),
-      Shot<ModelessDialogLONGOPSTATUSDLG>("LONGOPSTATUSDLG", LONGOPSTATUSDLG),
+  const Shot<Dialog> dialogs[] = {
+      Of<Dialog, ModalDialogID_DIA_WELCOME>("DIA_WELCOME", DIA_WELCOME),
+      Of<Dialog, ModalDialogID_DIA_INSTALLPATH>("DIA_INSTALLPATH", DIA_INSTALLPATH),
+      Of<Dialog, ModalDialogID_DIA_COMPONENTS>("DIA_COMPONENTS", DIA_COMPONENTS),
+      Of<Dialog, ModalDialogID_DIA_USEREXIT>("DIA_USEREXIT", DIA_USEREXIT),
+      Of<Dialog, ModalDialogID_DIA_ERROREXIT>("DIA_ERROREXIT", DIA_ERROREXIT),
+      Of<Dialog, ModalDialogID_DIA_COPYFILES>("DIA_COPYFILES", DIA_COPYFILES),
+      Of<Dialog, ModalDialogID_DIA_INSERTDISK>("DIA_INSERTDISK", DIA_INSERTDISK),
+      Of<Dialog, ModalDialogID_DIA_DIRNOTEMPTY>("DIA_DIRNOTEMPTY", DIA_DIRNOTEMPTY),
+      Of<Dialog, ModelessDialogLONGOPSTATUSDLG>("LONGOPSTATUSDLG", LONGOPSTATUSDLG),
   };
-  for (const DialogShot& d : dialogs) {
+  for (const Shot<Dialog>& d : dialogs) {
     Dialog* dialog = d.build(parent);
     // The copy dialog's slider shows a value, as it does while copying.
     if (auto* copy = dynamic_cast<ModalDialogID_DIA_COPYFILES*>(dialog)) copy->aControl1.SetPercent(42);
@@ -68,28 +71,18 @@ void ShootDialogs(Window* parent, std::set<std::pair<unsigned short, unsigned sh
   }
 }
 
-struct BoxShot {
-  const char* name;
-  std::function<MessBox*(Window*)> build;
-};
-
-template <class Generated>
-BoxShot Box(const char* name, unsigned short id) {
-  return {name, [id](Window* parent) { return new Generated(parent, ResId(id), 1); }};
-}
-
 // A box is on screen only while it runs: it is shot as its loop starts.
 void ShootMessBoxes(Window* parent, std::set<std::pair<unsigned short, unsigned short>>& shot) {
-  const BoxShot boxes[] = {
-      Box<InfoBoxID_IB_INVALIDPATH>("IB_INVALIDPATH", IB_INVALIDPATH),
-      Box<InfoBoxID_IB_EXISTSASFILE>("IB_EXISTSASFILE", IB_EXISTSASFILE),
-      Box<InfoBoxID_IB_NOSPACE>("IB_NOSPACE", IB_NOSPACE),
-      Box<InfoBoxID_IB_CANTCREATEDIR>("IB_CANTCREATEDIR", IB_CANTCREATEDIR),
-      Box<InfoBoxID_IB_PATHDOESNTEXIST>("IB_PATHDOESNTEXIST", IB_PATHDOESNTEXIST),
-      Box<QueryBoxID_QB_CREATEDIR>("QB_CREATEDIR", QB_CREATEDIR),
-      Box<QueryBoxID_QB_REALLYEXIT>("QB_REALLYEXIT", QB_REALLYEXIT),
+  const Shot<MessBox> boxes[] = {
+      Of<MessBox, InfoBoxID_IB_INVALIDPATH>("IB_INVALIDPATH", IB_INVALIDPATH),
+      Of<MessBox, InfoBoxID_IB_EXISTSASFILE>("IB_EXISTSASFILE", IB_EXISTSASFILE),
+      Of<MessBox, InfoBoxID_IB_NOSPACE>("IB_NOSPACE", IB_NOSPACE),
+      Of<MessBox, InfoBoxID_IB_CANTCREATEDIR>("IB_CANTCREATEDIR", IB_CANTCREATEDIR),
+      Of<MessBox, InfoBoxID_IB_PATHDOESNTEXIST>("IB_PATHDOESNTEXIST", IB_PATHDOESNTEXIST),
+      Of<MessBox, QueryBoxID_QB_CREATEDIR>("QB_CREATEDIR", QB_CREATEDIR),
+      Of<MessBox, QueryBoxID_QB_REALLYEXIT>("QB_REALLYEXIT", QB_REALLYEXIT),
   };
-  for (const BoxShot& b : boxes) {
+  for (const Shot<MessBox>& b : boxes) {
     MessBox* box = b.build(parent);
     SetModalObserver([&](ModalView& view) {
       QCoreApplication::processEvents();

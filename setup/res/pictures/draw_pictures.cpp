@@ -61,14 +61,20 @@ Canvas DrawLogo() {
   return c;
 }
 
+using Outline = std::vector<std::pair<double, double>>;
+
+// A box whose top right corner is cut off, shrunk by inset on every side.
+Outline CutCornerBox(double left, double top, double width, double height, double cut, double inset) {
+  const double right = left + width, bottom = top + height;
+  return {{left + inset, top + inset},      {right - cut - inset / 2, top + inset},
+          {right - inset, top + cut + inset / 2}, {right - inset, bottom - inset},
+          {left + inset, bottom - inset}};
+}
+
 void DrawFloppy(Canvas& c, int left, int top, const std::string& label) {
   const int size = 84;
-  c.fillPolygon({{left + 0.0, top + 0.0}, {left + size - 10.0, top + 0.0}, {left + size + 0.0, top + 10.0},
-                 {left + size + 0.0, top + size + 0.0}, {left + 0.0, top + size + 0.0}},
-                kBlack);
-  c.fillPolygon({{left + 2.0, top + 2.0}, {left + size - 11.0, top + 2.0}, {left + size - 2.0, top + 11.0},
-                 {left + size - 2.0, top + size - 2.0}, {left + 2.0, top + size - 2.0}},
-                kDarkGrey);
+  c.fillPolygon(CutCornerBox(left, top, size, size, 10, 0), kBlack);
+  c.fillPolygon(CutCornerBox(left, top, size, size, 10, 2), kDarkGrey);
   // Metal shutter with its window.
   c.fillRect(left + 20, top + 2, left + 62, top + 30, kSilver);
   c.bevel(left + 20, top + 2, left + 62, top + 30, kWhite, kGrey);
@@ -97,12 +103,8 @@ void DrawHardDisk(Canvas& c, int left, int top, bool busy) {
 
 void DrawSheet(Canvas& c, int left, int top) {
   const int w = 22, h = 28;
-  c.fillPolygon({{left + 0.0, top + 0.0}, {left + w - 7.0, top + 0.0}, {left + w + 0.0, top + 7.0},
-                 {left + w + 0.0, top + h + 0.0}, {left + 0.0, top + h + 0.0}},
-                kBlack);
-  c.fillPolygon({{left + 1.0, top + 1.0}, {left + w - 7.0, top + 1.0}, {left + w - 1.0, top + 7.0},
-                 {left + w - 1.0, top + h - 1.0}, {left + 1.0, top + h - 1.0}},
-                kWhite);
+  c.fillPolygon(CutCornerBox(left, top, w, h, 7, 0), kBlack);
+  c.fillPolygon(CutCornerBox(left, top, w, h, 7, 1), kWhite);
   c.fillPolygon({{left + w - 7.0, top + 1.0}, {left + w - 1.0, top + 7.0}, {left + w - 7.0, top + 7.0}}, kSilver);
   for (int y = top + 11; y < top + h - 3; y += 4) c.fillRect(left + 4, y, left + w - 5, y, kGrey);
 }
@@ -161,14 +163,14 @@ Canvas DrawCopyPicture(int stage, int height) {
 // The icon: a blue diskette with the product's name on its label.
 Canvas DrawIcon(Mask& transparent) {
   Canvas c(32, 32, kBlack);
-  const std::vector<std::pair<double, double>> outline = {{1, 1}, {26, 1}, {31, 6}, {31, 31}, {1, 31}};
+  const Outline outline = CutCornerBox(1, 1, 30, 30, 5, 0);
   Canvas shape(32, 32, 0);
   shape.fillPolygon(outline, 1);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
       if (!shape.at(x, y)) transparent.set(x, y);
   c.fillPolygon(outline, kBlack);
-  c.fillPolygon({{2, 2}, {25.5, 2}, {30, 6.5}, {30, 30}, {2, 30}}, kMidBlue);
+  c.fillPolygon(CutCornerBox(1, 1, 30, 30, 5, 1), kMidBlue);
   c.fillRect(8, 2, 23, 11, kSilver);
   c.bevel(8, 2, 23, 11, kWhite, kGrey);
   c.fillRect(18, 4, 21, 9, kNavy);
