@@ -23,7 +23,26 @@ struct TextFile {
   bool pending_cr = false;  // a CR at the end of raw whose successor is unread
   off_t text_pos = 0;       // the text position that the file position stands for
   bool text_pos_known = true;  // false after an append, until the next seek
+  TextFile* prev = nullptr;    // the list of open text files
+  TextFile* next = nullptr;
 };
+
+// Every open text file stays listed here until it is closed, so that a
+// process ending with text files open (the fatal report ends it at once)
+// still holds them: the streams are flushed and closed at exit.
+TextFile* open_files = nullptr;
+
+void Enlist(TextFile* f) {
+  f->next = open_files;
+  if (open_files) open_files->prev = f;
+  open_files = f;
+}
+
+void Delist(TextFile* f) {
+  if (f->prev) f->prev->next = f->next;
+  else open_files = f->next;
+  if (f->next) f->next->prev = f->prev;
+}
 
 constexpr off_t kNoLimit = std::numeric_limits<off_t>::max();
 
@@ -197,6 +216,7 @@ int TextSeek(void* cookie, off64_t* offset, int whence) {
 int TextClose(void* cookie) {
   TextFile* f = static_cast<TextFile*>(cookie);
   int rc = close(f->fd);
+  Delist(f);
   delete f;
   return rc;
 }
@@ -247,6 +267,8 @@ FILE* OpenTextFile(const char* linux_path, const char* mode) {
     close(f->fd);
     delete f;
     errno = saved;
+    return nullptr;
   }
+  Enlist(f);
   return stream;
 }

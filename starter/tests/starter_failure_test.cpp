@@ -33,9 +33,8 @@ TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
   std::string starter = CopyOfDisk1("damaged", {"qubsetup.inf", "qub_inst.ar_"});
   std::string archive = dir_ + "/damaged/qub_inst.ar_";
   fs::resize_file(archive, fs::file_size(archive) - 1);  // no end marker
-  // The process ends inside the library with the list file still open, as
-  // it should; a leak checker would count that stream and end it otherwise.
-  ChildResult run = Start({"TMP=C:\\TEMP", "ASAN_OPTIONS=detect_leaks=0"}, "", starter);
+  // The process ends inside the library with the list file still open.
+  ChildResult run = Start({"TMP=C:\\TEMP"}, "", starter);
   std::string source = "C:\\damaged\\";
   EXPECT_EQ(run.status, 8);
   EXPECT_EQ(run.err, "\nHeader sum error\n");
