@@ -1,0 +1,49 @@
+// The installer's main window: a full-screen frame with a painted
+// background of blue-to-black bands and the "Brenvale Software" banner,
+// the copy picture beside the copy dialog, and the data that the wizard
+// shares for the whole run.
+#ifndef SETUP_INSTALLWIN_H
+#define SETUP_INSTALLWIN_H
+
+#include <cstdint>
+
+#include "platform/gui/gui.h"
+#include "platform/tools/direntry.h"
+#include "platform/tools/str.h"
+#include "setup/inf.h"
+
+class InstallAppWindow : public WorkWindow {
+ public:
+  // Full screen at (0, 0), hidden until shown.
+  InstallAppWindow(Window* parent, unsigned short style);
+  ~InstallAppWindow() override;
+  InstallAppWindow(const InstallAppWindow&) = delete;
+  InstallAppWindow& operator=(const InstallAppWindow&) = delete;
+
+  // Makes the band palette, the invisible pen and the banner font.
+  void InitPaint();
+  // Redraws the whole window: every band and both banner lines.
+  void Paint(const Rectangle& area) override;
+  // Shows the bitmap in the copy picture, which is created and placed on
+  // first use.
+  void SetCopyBitmap(const Bitmap& bitmap);
+  // Removes the copy picture, if there is one.
+  void HideCopyBitmap();
+  // Hides the window and ends the message loop.
+  BOOL Close() override;
+
+  char* listFilePath;       // set and freed by the application's Main
+  char* sourceDir;          // ends with a path separator; set and freed by Main
+  PALETTE* bandPalette;     // the band colours, owned until destruction
+  int32_t bandCount;        // bands of the background and palette entries
+  Font bannerFont;
+  String bannerText;        // the banner line being drawn
+  FixedBitmap* copyBitmap;  // the copy picture control, or null
+  SetupInfReader reader;    // the setup description
+  DirEntry installPath;     // the target directory
+  unsigned char installQub;
+  unsigned char installHlp;
+  unsigned char installEx;
+};
+
+#endif
