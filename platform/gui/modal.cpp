@@ -1,0 +1,27 @@
+#include "platform/gui/modal.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/gui/session.h"
+#include "platform/gui/testseam.h"
+
+void ModalRun::Run() {
+  if (session::QuitRequested()) return;
+  QWidget* parent = widget_->parentWidget();
+  widget_->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  widget_->show();
+  widget_->activateWindow();
+  // The observer hears of the loop from inside it, as the user would act.
+  QObject notifier;
+  QTimer::singleShot(0, &notifier, [this] { NotifyModalStarted(window_); });
+  while (!ended_ && !session::QuitRequested()) session::RunLoop(loop_);
+  widget_->hide();
+  if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+}
+
+void ModalRun::End() {
+  ended_ = true;
+  widget_->hide();
+  loop_.exit(0);
+}

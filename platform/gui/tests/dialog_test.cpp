@@ -1,0 +1,264 @@
+// Dialogs from resources: controls, texts, geometry, the modal loop,
+// ENDDIALOG, the system menu and the keyboard.
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "platform/gui/session.h"
+#include "platform/gui/tests/gui_fixture.h"
+#include "platform/gui/tests/test_resources.h"
+#include "platform/gui/units.h"
+
+namespace {
+
+// The full test dialog as a generated class builds it.
+class FullDialog : public ModalDialog {
+ public:
+  explicit FullDialog(Window* parent)
+      : ModalDialog(parent, ResId(kFullDialog)),
+        text(this, ResId(1)),
+        edit(this, ResId(1)),
+        check(this, ResId(1)),
+        ok(this, ResId(1)),
+        cancel(this, ResId(1)),
+        push(this, ResId(1)),
+        group(this, ResId(1)) {
+    RESMGR::POPCONTEXT();
+  }
+  FixedText text;
+  Edit edit;
+  CheckBox check;
+  OKButton ok;
+  CancelButton cancel;
+  PushButton push;
+  GroupBox group;
+
+  std::vector<std::string> log;
+  void PushHdl(Button*) { log.push_back("push"); }
+  void CheckHdl(CheckBox* box) { log.push_back(box->ISCHECKED() ? "checked" : "unchecked"); }
+  void EndTwiceHdl(Button*) {
+    ENDDIALOG(5);
+    log.push_back("after first end");
+    ENDDIALOG(7);
+    log.push_back("after second end");
+  }
+};
+
+class NoCancelDialog : public ModalDialog {
+ public:
+  explicit NoCancelDialog(Window* parent)
+      : ModalDialog(parent, ResId(kNoCancelDialog)), ok(this, ResId(1)), other(this, ResId(1)) {
+    RESMGR::POPCONTEXT();
+    other.CHANGECLICKHDL(Link(this, &NoCancelDialog::OtherHdl));
+  }
+  void OtherHdl(Button*) { ENDDIALOG(20); }
+  OKButton ok;
+  PushButton other;
+};
+
+class BareDialog : public ModalDialog {
+ public:
+  explicit BareDialog(Window* parent)
+      : ModalDialog(parent, ResId(kBareDialog)),
+        text(this, ResId(1)),
+        control(this, ResId(1)),
+        cancel(this, ResId(1)) {
+    RESMGR::POPCONTEXT();
+  }
+  FixedText text;
+  Control control;
+  CancelButton cancel;
+};
+
+using DialogTest = GuiTest;
+
+TEST_F(DialogTest, ControlsCarryTheirResourceTextsAndTheLibraryButtonTexts) {
+  FullDialog dialog(appWindow.get());
+  EXPECT_STREQ(dialog.GETTEXT().GetStr(), "Full dialog");
+  EXPECT_STREQ(dialog.text.GETTEXT().GetStr(), "Hello to the test dialog\nsecond line");
+  EXPECT_STREQ(dialog.edit.GETTEXT().GetStr(), "");
+  EXPECT_STREQ(dialog.check.GETTEXT().GetStr(), "Check me");
+  EXPECT_STREQ(dialog.ok.GETTEXT().GetStr(), "OK");
+  EXPECT_STREQ(dialog.cancel.GETTEXT().GetStr(), "Cancel");
+  EXPECT_STREQ(dialog.push.GETTEXT().GetStr(), "Push & go");
+  EXPECT_STREQ(dialog.group.GETTEXT().GetStr(), "Heading");
+  EXPECT_FALSE(dialog.check.ISCHECKED());
+  EXPECT_TRUE(dialog.ok.ISDEFAULTBUTTON());
+  EXPECT_FALSE(dialog.cancel.ISDEFAULTBUTTON());
+  EXPECT_FALSE(dialog.ISVISIBLE());  // built hidden
+}
+
+TEST_F(DialogTest, PlacesAndSizesFollowTheApplicationFontUnits) {
+  const QFontMetrics metrics(session::DialogFont());
+  const long cw = metrics.horizontalAdvance('x') + 2, ch = metrics.height() + 1;
+  auto px = [&](long v) { return UnitsToPixels(v, cw, 4); };
+  auto py = [&](long v) { return UnitsToPixels(v, ch, 8); };
+  FullDialog dialog(appWindow.get());
+  EXPECT_EQ(dialog.GETSIZEPIXEL(), Size(px(200), py(100)));
+  EXPECT_EQ(dialog.Widget()->pos(), QPoint(px(10), py(20)));
+  EXPECT_EQ(dialog.edit.Widget()->geometry(), QRect(px(8), py(30), px(100), py(12)));
+  EXPECT_EQ(dialog.push.GETSIZEPIXEL(), Size(px(40), py(12)));
+  dialog.CHANGEPOSPIXEL(Point(33, 44));
+  EXPECT_EQ(dialog.Widget()->pos(), QPoint(33, 44));
+}
+
+TEST_F(DialogTest, BorderedControlPaintsInsideItsFrame) {
+  BareDialog dialog(appWindow.get());
+  const Size outer = dialog.control.GETSIZEPIXEL();
+  EXPECT_EQ(dialog.control.GETOUTPUTSIZEPIXEL(), Size(outer.Width() - 2, outer.Height() - 2));
+  EXPECT_STREQ(dialog.control.GETTEXT().GetStr(), "Control");
+  EXPECT_STREQ(dialog.cancel.GETTEXT().GetStr(), "Stop");
+}
+
+TEST_F(DialogTest, ExecuteShowsTheDialogFocusesTheFirstTabStopAndReturnsTheOkResult) {
+  FullDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    EXPECT_EQ(view.ResourceType(), RSC_MODALDIALOG);
+    EXPECT_EQ(view.ResourceId(), kFullDialog);
+    EXPECT_EQ(view.Title(), "Full dialog");
+    EXPECT_TRUE(dialog.ISVISIBLE());
+    const std::vector<SeamControl> controls = view.Controls();
+    ASSERT_EQ(controls.size(), 7u);
+    EXPECT_EQ(controls[1].type, RSC_EDIT);
+    EXPECT_TRUE(controls[1].focused);
+    EXPECT_TRUE(view.Click(RSC_OKBUTTON, 1));
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+  EXPECT_FALSE(dialog.ISVISIBLE());
+  EXPECT_TRUE(user.Done());
+}
+
+TEST_F(DialogTest, ButtonsWithoutLinksEndTheDialog) {
+  struct Case {
+    unsigned short type;
+    short result;
+  };
+  for (const Case c : {Case{RSC_OKBUTTON, 1}, Case{RSC_CANCELBUTTON, 0}}) {
+    FullDialog dialog(appWindow.get());
+    user.Then([&](ModalView& view) {
+      view.Click(RSC_PUSHBUTTON, 1);  // no link: nothing happens
+      EXPECT_TRUE(dialog.ISVISIBLE());
+      view.Click(c.type, 1);
+    });
+    EXPECT_EQ(dialog.Execute(), c.result) << c.type;
+  }
+}
+
+TEST_F(DialogTest, TheLastEndValueCountsOnceTheHandlerHasReturned) {
+  FullDialog dialog(appWindow.get());
+  dialog.push.CHANGECLICKHDL(Link(&dialog, &FullDialog::EndTwiceHdl));
+  user.Then([](ModalView& view) { view.Click(RSC_PUSHBUTTON, 1); });
+  EXPECT_EQ(dialog.Execute(), 7);
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"after first end", "after second end"}));
+}
+
+TEST_F(DialogTest, EndValuesAreSixteenBit) {
+  FullDialog dialog(appWindow.get());
+  dialog.ENDDIALOG(0x12345);
+  EXPECT_EQ(dialog.Execute(), 0x2345);
+}
+
+TEST_F(DialogTest, TypedTextReachesTheEditField) {
+  FullDialog dialog(appWindow.get());
+  user.Then([](ModalView& view) {
+    EXPECT_TRUE(view.Type(1, "C:\\QUB13"));
+    view.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+  EXPECT_STREQ(dialog.edit.GETTEXT().GetStr(), "C:\\QUB13");
+}
+
+TEST_F(DialogTest, CheckBoxTogglesBeforeItsLinkAndCheckRunsNoLink) {
+  FullDialog dialog(appWindow.get());
+  dialog.check.CHANGECLICKHDL(Link(&dialog, &FullDialog::CheckHdl));
+  dialog.check.CHECK(TRUE);
+  EXPECT_TRUE(dialog.check.ISCHECKED());
+  EXPECT_TRUE(dialog.log.empty());
+  user.Then([](ModalView& view) {
+    view.Click(RSC_CHECKBOX, 1);
+    view.Click(RSC_CHECKBOX, 1);
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  dialog.Execute();
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"unchecked", "checked"}));
+}
+
+TEST_F(DialogTest, SystemMenuCloseEndsWithZero) {
+  FullDialog dialog(appWindow.get());
+  dialog.ok.CHANGECLICKHDL(Link(&dialog, &FullDialog::PushHdl));
+  user.Then([](ModalView& view) { view.CloseBySystemMenu(); });
+  EXPECT_EQ(dialog.Execute(), 0);
+}
+
+TEST_F(DialogTest, DialogWithoutTitleBarCannotBeClosedFromTheSystemMenu) {
+  BareDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    view.CloseBySystemMenu();
+    EXPECT_TRUE(dialog.ISVISIBLE());
+    view.PressEscape();  // its Cancel button
+  });
+  EXPECT_EQ(dialog.Execute(), 0);
+}
+
+TEST_F(DialogTest, EnterClicksTheDefaultButtonWhereverTheFocusIs) {
+  NoCancelDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    dialog.ok.GRABFOCUS();
+    view.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), 20);
+}
+
+TEST_F(DialogTest, EscClicksTheCancelButtonSoItsHandlerRuns) {
+  FullDialog dialog(appWindow.get());
+  dialog.cancel.CHANGECLICKHDL(Link(&dialog, &FullDialog::PushHdl));
+  user.Then([&](ModalView& view) {
+    view.PressEscape();
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"push"});
+    EXPECT_TRUE(dialog.ISVISIBLE());
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+TEST_F(DialogTest, EscIsIgnoredWithoutCancelButton) {
+  NoCancelDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    view.PressEscape();
+    EXPECT_TRUE(dialog.ISVISIBLE());
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+TEST_F(DialogTest, TabVisitsTheTabStopsInResourceOrder) {
+  FullDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    QWidget* window = dialog.Widget();
+    std::vector<QWidget*> visited{window->focusWidget()};
+    for (int i = 0; i < 5; ++i) {
+      view.PressKey(Qt::Key_Tab);
+      visited.push_back(window->focusWidget());
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{dialog.edit.Widget(), dialog.check.Widget(),
+                                              dialog.ok.Widget(), dialog.cancel.Widget(),
+                                              dialog.push.Widget(), dialog.edit.Widget()}));
+    view.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), dialog.push.Widget());
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  dialog.Execute();
+}
+
+TEST_F(DialogTest, DisabledButtonCannotBeClicked) {
+  FullDialog dialog(appWindow.get());
+  dialog.ok.DISABLE();
+  user.Then([&](ModalView& view) {
+    view.PressEnter();
+    EXPECT_TRUE(dialog.ISVISIBLE());
+    dialog.ok.ENABLE();
+    view.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "platform/gui/window.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <map>
+
+#include "platform/gui/qtconvert.h"
+#include "platform/gui/widgets.h"
+
+struct Window::Widgets {
+  QPointer<QWidget> outer;
+  QPointer<QWidget> surface;
+};
+
+namespace {
+
+// Every live window with its serial number, so that links can tell a
+// window that still exists from one that has gone (even at a reused
+// address).
+std::map<const Window*, unsigned long>& LiveWindows() {
+  static std::map<const Window*, unsigned long> windows;
+  return windows;
+}
+
+unsigned long NextSerial() {
+  static unsigned long serial = 0;
+  return ++serial;
+}
+
+// Button and group box texts would take '&' as a mnemonic marker; the
+// library's texts show every character as it is.
+QString EscapeMnemonics(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+QString UnescapeMnemonics(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("&")); }
+
+}  // namespace
+
+bool LinkTargetAlive(const Window* window, unsigned long serial) {
+  auto found = LiveWindows().find(window);
+  return found != LiveWindows().end() && found->second == serial && !window->linksBlocked_;
+}
+
+unsigned long LinkTargetSerial(const Window* window) { return window ? window->serial_ : 0; }
+
+Window::Window(Window* parent, unsigned short style)
+    : parent_(parent), style_(style), serial_(NextSerial()), widgets_(new Widgets) {
+  LiveWindows()[this] = serial_;
+}
+
+Window::~Window() {
+  LiveWindows().erase(this);
+  delete widgets_->outer.data();
+  delete widgets_;
+}
+
+void Window::Attach(QWidget* outer, QWidget* surface) {
+  widgets_->outer = outer;
+  widgets_->surface = surface ? surface : outer;
+  const QColor background = widgets_->surface->palette().color(QPalette::Window);
+  CHANGEBACKGROUNDBRUSH(Brush(Color(background.rgba64().red(), background.rgba64().green(),
+                                    background.rgba64().blue())));
+}
+
+void Window::FitSurface() {
+  auto* frame = qobject_cast<QFrame*>(Widget());
+  if (frame && Surface() != frame) Surface()->setGeometry(frame->contentsRect());
+}
+
+QWidget* Window::Widget() const { return widgets_->outer; }
+QWidget* Window::Surface() const { return widgets_->surface; }
+
+Size Window::GETOUTPUTSIZEPIXEL() const {
+  QWidget* surface = Surface();
+  return surface ? Size(surface->width(), surface->height()) : Size();
+}
+
+void Window::MOUSEMOVE() {}
+void Window::MOUSEBUTTONDOWN() {}
+void Window::MOUSEBUTTONUP() {}
+void Window::KEYINPUT() {}
+void Window::Paint(const Rectangle&) {}
+void Window::RESIZE() {}
+void Window::MOVE() {}
+void Window::GETFOCUS() {}
+void Window::LOSEFOCUS() {}
+void Window::REQUESTHELP() {}
+BOOL Window::DROP() { return FALSE; }
+BOOL Window::QUERYDROP() { return FALSE; }
+
+void Window::SETTEXT(const String& text) {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  const QString qtext = ToQString(text);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    button->setText(EscapeMnemonics(qtext));
+  else if (auto* group = qobject_cast<QGroupBox*>(widget))
+    group->setTitle(EscapeMnemonics(qtext));
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    edit->setText(qtext);
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(qtext);
+  else
+    widget->setWindowTitle(qtext);  // a window's title, or a control's unshown text
+}
+
+String Window::GETTEXT() const {
+  QWidget* widget = Widget();
+  if (!widget) return String();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    return FromQString(UnescapeMnemonics(button->text()));
+  if (auto* group = qobject_cast<QGroupBox*>(widget))
+    return FromQString(UnescapeMnemonics(group->title()));
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQString(edit->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return FromQString(label->text());
+  return FromQString(widget->windowTitle());
+}
+
+void Window::ENABLE() {
+  if (Widget()) Widget()->setEnabled(true);
+}
+
+void Window::DISABLE() {
+  if (Widget()) Widget()->setEnabled(false);
+}
+
+BOOL Window::ISENABLED() const { return Widget() && Widget()->isEnabled(); }
+
+void Window::GRABFOCUS() {
+  if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::SHOW() {
+  if (Widget()) Widget()->show();
+}
+
+void Window::HIDE() {
+  if (Widget()) Widget()->hide();
+}
+
+BOOL Window::ISVISIBLE() const { return Widget() && Widget()->isVisible(); }
+
+void Window::INVALIDATE() {
+  if (Surface()) Surface()->update();
+}
+
+void Window::UPDATE() {
+  if (Widget() && Widget()->isVisible()) Widget()->repaint();
+}
+
+void Window::CHANGEPOSPIXEL(const Point& position) {
+  if (Widget()) Widget()->move(position.X(), position.Y());
+}
+
+void Window::CHANGESIZEPIXEL(const Size& size) {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  const QSize pixels(size.Width(), size.Height());
+  if (widget->minimumSize() == widget->maximumSize())
+    widget->setFixedSize(pixels);  // a window the user cannot resize keeps that
+  else
+    widget->resize(pixels);
+  FitSurface();
+}
+
+Size Window::GETSIZEPIXEL() const {
+  return Widget() ? Size(Widget()->width(), Widget()->height()) : Size();
+}
+
+Size SYSTEM::GETSCREENSIZEPIXEL() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? Size(screen->size().width(), screen->size().height()) : Size();
+}
