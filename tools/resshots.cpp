@@ -18,6 +18,7 @@
 #include "platform/gui/syswin.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
+#include "setup/installwin.h"
 
 namespace {
 
@@ -107,6 +108,18 @@ void ShootPictures() {
   if (icon.Image()) Save(icon.Image()->scaled(128, 128), "ICON_APP_x4");
 }
 
+// The main window full-screen, bare and with the first copy picture.
+void ShootMainWindow(InstallAppWindow& window) {
+  window.SHOW();
+  QCoreApplication::processEvents();
+  Save(RenderWindow(window), "InstallAppWindow");
+  window.SetCopyBitmap(Bitmap(ResId(256)));
+  QCoreApplication::processEvents();
+  Save(RenderWindow(window), "InstallAppWindow_copy");
+  window.HideCopyBitmap();
+  window.HIDE();
+}
+
 // Reports every dialog and message box of the resource set not shot above.
 void CheckCoverage(const std::set<std::pair<unsigned short, unsigned short>>& shot) {
   for (unsigned i = 0; i < InstallResources.dialogCount; ++i) {
@@ -159,16 +172,15 @@ int main(int argc, char** argv) {
   font.CHANGEWEIGHT(WEIGHT_BOLD);
   app.CHANGEAPPFONT(font);
 
-  // The message boxes take their caption from the application window.
-  // (The installer's main window, InstallAppWindow, is to be shot here as
-  // well once it exists: shown full-screen, with a copy picture set.)
-  WorkWindow mainWindow(nullptr, WB_APPWINDOW | WB_CLOSEABLE | WB_SYSMENU);
-  mainWindow.SETTEXT(String("QUB V1.3 Installation"));
+  // The message boxes take their caption from the application window, the
+  // installer's main window.
+  InstallAppWindow mainWindow(nullptr, WB_APPWINDOW | WB_CLOSEABLE | WB_SYSMENU);
 
   std::set<std::pair<unsigned short, unsigned short>> shot;
   ShootDialogs(&mainWindow, shot);
   ShootMessBoxes(&mainWindow, shot);
   ShootPictures();
+  ShootMainWindow(mainWindow);
   CheckCoverage(shot);
   if (!screenFile.empty()) unlink(screenFile.c_str());
   return failures ? 1 : 0;
