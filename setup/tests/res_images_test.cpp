@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <string>
 
 #include "platform/gui/image.h"
 #include "platform/gui/resmgr.h"
@@ -42,7 +43,10 @@ TEST_P(ResCopyPicture, IsAnUncompressedSixteenColourBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(All, ResCopyPicture,
                          testing::Values(CopyPicture{256, 257, 332, 263}, CopyPicture{257, 258, 332, 263},
-                                         CopyPicture{259, 259, 332, 262}));
+                                         CopyPicture{259, 259, 332, 262}),
+                         [](const testing::TestParamInfo<CopyPicture>& info) {
+                           return "Bitmap" + std::to_string(info.param.bitmapId);
+                         });
 
 TEST(ResImages, LogoIsTheSystemBitmap256) {
   const SystemImage* logo = RESMGR::FindSystemImage(false, 256);
