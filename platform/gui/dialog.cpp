@@ -34,6 +34,7 @@ Dialog::Dialog(Window* parent, const DialogResource* record)
     flags |= Qt::FramelessWindowHint;
   auto* widget = new DialogWidget(this, parent ? parent->Widget() : nullptr, flags);
   widget->setFont(session::DialogFont());
+  EnableOwnedWindow(widget);
   Attach(widget);
   if (Application* app = GETPAPP()) CHANGEFONT(app->GETAPPFONT());
   if (!record) return;

@@ -8,6 +8,7 @@
 #include "platform/gui/resmgr.h"
 #include "platform/gui/session.h"
 #include "platform/gui/syswin.h"
+#include "platform/gui/widgets.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ MessBox::MessBox(Window* parent, bool isQuery, const String& text, unsigned shor
                  unsigned short defaultButton, const char* title)
     : Window(parent, 0), title_(title) {
   auto* box = new QMessageBox(parent ? parent->Widget() : nullptr);
+  EnableOwnedWindow(box);
   box->setIcon(isQuery ? QMessageBox::Question : QMessageBox::Information);
   box->setTextFormat(Qt::PlainText);
   box->setText(ToQString(text));

@@ -21,6 +21,11 @@ struct WindowBridge {
   static bool Key(Window* window, QKeyEvent* event);
 };
 
+// A window made for a disabled owner starts enabled all the same.
+inline void EnableOwnedWindow(QWidget* window) {
+  if (!window->isEnabled()) window->setEnabled(true);
+}
+
 template <class Base>
 class Forwarding : public Base {
  public:

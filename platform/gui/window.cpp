@@ -125,7 +125,14 @@ void Window::ENABLE() {
 }
 
 void Window::DISABLE() {
-  if (Widget()) Widget()->setEnabled(false);
+  QWidget* widget = Widget();
+  if (!widget) return;
+  widget->setEnabled(false);
+  // Windows it owns (dialogs, message boxes) stay usable, as owned windows
+  // do; Qt would disable them with their parent.
+  if (widget->isWindow())
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isWindow() && !child->testAttribute(Qt::WA_ForceDisabled)) child->setEnabled(true);
 }
 
 BOOL Window::ISENABLED() const { return Widget() && Widget()->isEnabled(); }
