@@ -109,9 +109,12 @@ void read_block_header()
 
 unsigned int decode_c()
 {
+    if (block_left == 0)
+        read_block_header();
+    block_left--;
     BitReader r;
     r.load();
-    const unsigned int c = next_char_symbol(r);
+    const unsigned int c = decode_symbol<NC, CHAR_TABLE_BITS>(r, char_table, char_len);
     r.store();
     return c;
 }

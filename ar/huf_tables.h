@@ -15,11 +15,13 @@ extern int32_t block_left;  // literal/length symbols left in the block
 // Reads the block size and the three codes of the next block.
 void read_block_header();
 
+// The readers are BitReader and BufferedBitReader.
+
 // One symbol of an n-symbol code: a table lookup on the next `width` bits,
 // then a walk down the overflow tree on the bits after them. The symbol's
 // bits are consumed once it is known.
-template <int N, int WIDTH>
-inline unsigned int decode_symbol(BitReader& r, const uint16_t* table, const unsigned char* lengths)
+template <int N, int WIDTH, typename Reader>
+inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsigned char* lengths)
 {
     unsigned int e = table[r.peek(WIDTH)];
     if (e >= N) {
@@ -33,19 +35,9 @@ inline unsigned int decode_symbol(BitReader& r, const uint16_t* table, const uns
     return e;
 }
 
-inline unsigned int next_char_symbol(BitReader& r)
-{
-    if (block_left == 0) {
-        r.store();
-        read_block_header();
-        r.load();
-    }
-    block_left--;
-    return decode_symbol<NC, CHAR_TABLE_BITS>(r, char_table, char_len);
-}
-
 // The distance minus 1.
-inline unsigned int next_position(BitReader& r)
+template <typename Reader>
+inline unsigned int next_position(Reader& r)
 {
     const unsigned int j = decode_symbol<NP, AUX_TABLE_BITS>(r, aux_table, aux_len);
     if (j == 0)

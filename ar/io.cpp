@@ -8,9 +8,10 @@
 uint32_t crc;
 
 // Row 0 is the byte table of CRC-16/ARC (reflected polynomial 0xA001).
-// Row k gives the effect of a byte followed by k more bytes, so that eight
-// bytes can be folded with eight lookups and no dependency between them.
-static uint16_t crctable[8][256];
+// Row k gives the effect of a byte followed by k more bytes, so that sixteen
+// bytes can be folded with sixteen lookups and no dependency between them.
+constexpr int CRC_SLICES = 16;
+static uint16_t crctable[CRC_SLICES][256];
 
 void make_crctable()
 {
@@ -20,7 +21,7 @@ void make_crctable()
             r = (r & 1) ? (r >> 1) ^ 0xA001 : r >> 1;
         crctable[0][i] = static_cast<uint16_t>(r);
     }
-    for (int k = 1; k < 8; k++)
+    for (int k = 1; k < CRC_SLICES; k++)
         for (unsigned i = 0; i < 256; i++) {
             const unsigned prev = crctable[k - 1][i];
             crctable[k][i] = static_cast<uint16_t>(crctable[0][prev & 0xFF] ^ (prev >> 8));
@@ -36,13 +37,19 @@ static inline uint32_t load_le32(const unsigned char* p)
 static void update_crc(const unsigned char* p, int n)
 {
     uint32_t c = crc;
-    for (; n >= 8; p += 8, n -= 8) {
-        const uint32_t lo = load_le32(p) ^ c;
-        const uint32_t hi = load_le32(p + 4);
-        c = crctable[7][lo & 0xFF] ^ crctable[6][(lo >> 8) & 0xFF] ^
-            crctable[5][(lo >> 16) & 0xFF] ^ crctable[4][lo >> 24] ^
-            crctable[3][hi & 0xFF] ^ crctable[2][(hi >> 8) & 0xFF] ^
-            crctable[1][(hi >> 16) & 0xFF] ^ crctable[0][hi >> 24];
+    for (; n >= 16; p += 16, n -= 16) {
+        const uint32_t w0 = load_le32(p) ^ c;
+        const uint32_t w1 = load_le32(p + 4);
+        const uint32_t w2 = load_le32(p + 8);
+        const uint32_t w3 = load_le32(p + 12);
+        c = crctable[15][w0 & 0xFF] ^ crctable[14][(w0 >> 8) & 0xFF] ^
+            crctable[13][(w0 >> 16) & 0xFF] ^ crctable[12][w0 >> 24] ^
+            crctable[11][w1 & 0xFF] ^ crctable[10][(w1 >> 8) & 0xFF] ^
+            crctable[9][(w1 >> 16) & 0xFF] ^ crctable[8][w1 >> 24] ^
+            crctable[7][w2 & 0xFF] ^ crctable[6][(w2 >> 8) & 0xFF] ^
+            crctable[5][(w2 >> 16) & 0xFF] ^ crctable[4][w2 >> 24] ^
+            crctable[3][w3 & 0xFF] ^ crctable[2][(w3 >> 8) & 0xFF] ^
+            crctable[1][(w3 >> 16) & 0xFF] ^ crctable[0][w3 >> 24];
     }
     for (; n > 0; p++, n--)
         c = crctable[0][(c ^ *p) & 0xFF] ^ (c >> 8);
