@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <utility>
 
+#include "platform/gui/link.h"
 #include "platform/gui/qtconvert.h"
 #include "platform/gui/resmgr.h"
 #include "platform/gui/session.h"
@@ -18,10 +19,21 @@ const QEvent::Type kUserEventType = static_cast<QEvent::Type>(QEvent::User + 1);
 class UserEventMessage : public QEvent {
  public:
   UserEventMessage(unsigned long event, void* data)
-      : QEvent(kUserEventType), event_(event), data_(data), generation_(session::Generation()) {}
+      : QEvent(kUserEventType),
+        event_(event),
+        data_(data),
+        generation_(session::Generation()),
+        windowSerial_(LiveWindowSerialAt(data)) {}
+  // An event that carries a window is the window's: it is dropped once the
+  // window has gone or, for a dialog, ended.
+  bool Deliverable() const {
+    return generation_ == session::Generation() &&
+           (!windowSerial_ || LinkTargetAlive(static_cast<const Window*>(data_), windowSerial_));
+  }
   unsigned long event_;
   void* data_;
   unsigned long generation_;
+  unsigned long windowSerial_;
 };
 
 // Receives the posted user events and hands them to the application.
@@ -30,8 +42,7 @@ class UserEventPort : public QObject {
   bool event(QEvent* event) override {
     if (event->type() != kUserEventType) return QObject::event(event);
     auto* message = static_cast<UserEventMessage*>(event);
-    if (theApplication && !session::QuitRequested() &&
-        message->generation_ == session::Generation())
+    if (theApplication && !session::QuitRequested() && message->Deliverable())
       theApplication->UserEvent(message->event_, message->data_);
     return true;
   }

@@ -12,6 +12,8 @@ class Window;
 // destroyed or a dialog that has ended (see window.cpp).
 bool LinkTargetAlive(const Window* window, unsigned long serial);
 unsigned long LinkTargetSerial(const Window* window);
+// The serial of the live window at that address, or 0 when there is none.
+unsigned long LiveWindowSerialAt(const void* address);
 
 class Link {
  public:

@@ -47,6 +47,11 @@ bool LinkTargetAlive(const Window* window, unsigned long serial) {
 
 unsigned long LinkTargetSerial(const Window* window) { return window ? window->serial_ : 0; }
 
+unsigned long LiveWindowSerialAt(const void* address) {
+  auto found = LiveWindows().find(static_cast<const Window*>(address));
+  return found != LiveWindows().end() ? found->second : 0;
+}
+
 Window::Window(Window* parent, unsigned short style)
     : parent_(parent), style_(style), serial_(NextSerial()), widgets_(new Widgets) {
   LiveWindows()[this] = serial_;

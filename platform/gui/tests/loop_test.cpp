@@ -135,6 +135,26 @@ TEST_F(LoopTest, TimerLinkIsNotCalledForAnEndedDialog) {
   RunQtFor(20);  // destroyed: nothing is called either
 }
 
+TEST_F(LoopTest, UserEventCarryingADialogIsDroppedOnceTheDialogHasEnded) {
+  int marker = 0;
+  auto dialog = std::make_unique<OkDialog>(appWindow.get());
+  user.Then([&](ModalView& view) {
+    app.POSTUSEREVENT(2, dialog.get());
+    app.RESCHEDULE();  // live: delivered
+    app.POSTUSEREVENT(2, dialog.get());
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  dialog->Execute();
+  app.POSTUSEREVENT(2, dialog.get());
+  app.RESCHEDULE();  // ended
+  app.POSTUSEREVENT(2, dialog.get());
+  dialog.reset();
+  app.POSTUSEREVENT(2, &marker);  // no window: delivered
+  app.RESCHEDULE();               // the deleted one is dropped
+  ASSERT_EQ(app.events.size(), 2u);
+  EXPECT_EQ(app.events[1].second, &marker);
+}
+
 TEST_F(LoopTest, TimerStopsAndRestarts) {
   Timer timer;
   EXPECT_FALSE(timer.ISACTIVE());
