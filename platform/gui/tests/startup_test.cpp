@@ -25,7 +25,10 @@ std::string Slurp(const char* path) {
 }
 
 Outcome RunProbe(const std::string& environment, const std::string& arguments) {
-  const std::string out = testing::TempDir() + "probe.out", err = testing::TempDir() + "probe.err";
+  // Tests run in parallel processes: each gets files of its own.
+  const std::string base = testing::TempDir() + "probe-" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string out = base + ".out", err = base + ".err";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
                               GUI_PROBE + " " + arguments + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
