@@ -344,6 +344,129 @@ TEST_F(DecoderTest, PendingMatchIsDroppedAtTheNextMember)
     EXPECT_EQ(decode_member(second.bits.finish(), 3), "abc");
 }
 
+// ---- the copy loop's reader against the plain bit reader -----------------
+
+struct ReaderState {
+    uint32_t compsize, bitbuf, byte_buf;
+    int byte_bits;
+    long position;
+    std::string out;
+    bool operator==(const ReaderState& o) const
+    {
+        return compsize == o.compsize && bitbuf == o.bitbuf && byte_buf == o.byte_buf &&
+               byte_bits == o.byte_bits && position == o.position && out == o.out;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const ReaderState& s)
+{
+    return os << "compsize " << s.compsize << " bitbuf " << s.bitbuf << " byte_buf " << s.byte_buf
+              << " byte_bits " << s.byte_bits << " position " << s.position << " output of "
+              << s.out.size();
+}
+
+ReaderState state_after(const std::string& out)
+{
+    return {compsize, bitbuf, byte_buf, byte_bits, ftell(arcfile), out};
+}
+
+// The copy loop as the decoder's description gives it, on decode_c and
+// decode_p: the plain bit reader takes every byte.
+class PlainDecoder {
+public:
+    void start() { huf_decode_start(); }
+    void chunk(unsigned int count, unsigned char* buffer)
+    {
+        unsigned int r = 0;
+        for (;;) {
+            while (left_ > 0) {
+                left_--;
+                buffer[r] = buffer[pos_];
+                pos_ = (pos_ + 1) & 0x1FFF;
+                if (++r == count)
+                    return;
+            }
+            const unsigned int c = decode_c();
+            if (c < 256) {
+                buffer[r] = static_cast<unsigned char>(c);
+                if (++r == count)
+                    return;
+            } else {
+                left_ = static_cast<int>(c) - 253;
+                pos_ = (r - decode_p() - 1) & 0x1FFF;
+            }
+        }
+    }
+private:
+    int left_ = 0;
+    unsigned int pos_ = 0;
+};
+
+TEST_F(DecoderTest, CopyLoopLeavesThePlainReadersStateAfterEveryChunk)
+{
+    BlockWriter block(flat_char_lengths(), flat_pos_lengths());
+    Items items(block);
+    const unsigned int sizes[] = {5000, 1, 9000, 3, 7000};
+    unsigned int n = 0;
+    for (unsigned int size : sizes) {
+        block.header(items.bits, size);
+        for (unsigned int i = 0; i < size; i++, n++) {
+            if (n > 20 && n % 3 == 0)
+                items.match(3 + n % 254, 1 + (n * 37) % 8192 % n);
+            else
+                items.literal(pattern_byte(n));
+        }
+    }
+    const std::string stream = items.bits.finish();
+    const uint32_t size = static_cast<uint32_t>(items.ref.out.size());
+    // Cut inside the last block: one bits then decode as long matches, zero
+    // bits as literals and then a block of one symbol.
+    const size_t cut = stream.size() * 9 / 10;
+    BitWriter one_symbol;
+    single_symbol_block(one_symbol, 0, 'Z');
+    const std::string tiny = one_symbol.finish();
+    struct Case {
+        const char* what;
+        std::string file;
+        uint32_t compsize;
+        uint32_t size;
+    };
+    const std::vector<Case> cases = {
+        {"whole member, then other bytes", stream + "NEXT HEADER", static_cast<uint32_t>(stream.size()), size},
+        {"cut by the end of the file", stream.substr(0, cut), static_cast<uint32_t>(stream.size()), size},
+        {"data ends early", stream, static_cast<uint32_t>(cut), size},
+        {"three bytes of data", tiny + "x", 3, 100},
+        {"no data", "xyz", 0, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ReaderState> fast, plain;
+        for (int pass = 0; pass < 2; pass++) {
+            open_data("pad" + c.file, c.compsize);
+            fseek(arcfile, 3, SEEK_SET);
+            PlainDecoder reference;
+            if (pass == 0)
+                decode_start();
+            else
+                reference.start();
+            std::string out;
+            for (uint32_t left = c.size; left != 0;) {
+                const unsigned int k = left < CHUNK_SIZE ? left : CHUNK_SIZE;
+                if (pass == 0)
+                    decode(k, chunk_buf);
+                else
+                    reference.chunk(k, chunk_buf);
+                out.append(reinterpret_cast<char*>(chunk_buf), k);
+                left -= k;
+                (pass == 0 ? fast : plain).push_back(state_after(out));
+            }
+        }
+        ASSERT_EQ(fast.size(), plain.size());
+        for (size_t i = 0; i < fast.size(); i++)
+            EXPECT_EQ(fast[i], plain[i]) << "after chunk " << i;
+    }
+}
+
 // ---- damaged block headers -------------------------------------------------
 
 TEST_F(DecoderTest, DamagedBlockHeadersEndWithBadTable)
