@@ -170,8 +170,10 @@ void extract_member(int to_file, const char* dest_dir)
 
     if (!method_accepted()) {
         skip_member_data();
-        if (to_file)
+        if (to_file) {
             fclose(outfile);
+            outfile = nullptr;
+        }
         return;
     }
     skip_extended_headers();
@@ -202,8 +204,12 @@ void extract_member(int to_file, const char* dest_dir)
         }
     }
     // Buffered data reaches the disk only here; a failure is a failed write.
-    if (to_file && fclose(outfile) != 0)
-        error("Unable to write");
+    if (to_file) {
+        const int closed = fclose(outfile);
+        outfile = nullptr;
+        if (closed != 0)
+            error("Unable to write");
+    }
 }
 
 int Extract(const char* archive, const char* dest_dir)
