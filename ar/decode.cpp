@@ -87,16 +87,7 @@ static inline unsigned int next_char(BufferedBits& bits)
 {
     const unsigned int index = bits.peek(CHAR_TABLE_BITS);
     bits.ensure();
-    unsigned int e = char_table[index];
-    if (e >= NC) {
-        uint32_t rest = bits.window() << CHAR_TABLE_BITS;
-        do {
-            e = (rest & 0x80000000u) ? right[e] : left[e];
-            rest <<= 1;
-        } while (e >= NC);
-    }
-    bits.consume(char_len[e]);
-    return e;
+    return finish_symbol<NC, CHAR_TABLE_BITS>(bits, char_table[index], char_len);
 }
 
 void decode(unsigned int count, unsigned char* buffer)

@@ -20,6 +20,18 @@ void huf_decode_start()
     block_left = 0;
 }
 
+// The code of the count 0 form: symbol c for every table entry, no bits.
+template <size_t TABLE_SIZE, size_t LENGTHS>
+static void set_single_symbol(uint16_t (&table)[TABLE_SIZE], unsigned char (&lengths)[LENGTHS],
+                              unsigned int c, int n)
+{
+    if (c >= static_cast<unsigned int>(n))
+        error("Bad table");
+    memset(lengths, 0, LENGTHS);
+    for (uint16_t& e : table)
+        e = static_cast<uint16_t>(c);
+}
+
 // A count of lengths or a single symbol outside the alphabet, a length above
 // 16 and a zero run past the last symbol would all leave the tables; they
 // end as a code that cannot be built.
@@ -29,12 +41,7 @@ void read_aux_lengths(int n, int count_bits, int special)
     r.load();
     const int count = static_cast<int>(r.getbits(count_bits));
     if (count == 0) {
-        const unsigned int c = r.getbits(count_bits);
-        if (c >= static_cast<unsigned int>(n))
-            error("Bad table");
-        memset(aux_len, 0, sizeof aux_len);
-        for (uint16_t& e : aux_table)
-            e = static_cast<uint16_t>(c);
+        set_single_symbol(aux_table, aux_len, r.getbits(count_bits), n);
         r.store();
         return;
     }
@@ -66,12 +73,7 @@ void read_char_lengths()
     r.load();
     const int count = static_cast<int>(r.getbits(9));
     if (count == 0) {
-        const unsigned int c = r.getbits(9);
-        if (c >= static_cast<unsigned int>(NC))
-            error("Bad table");
-        memset(char_len, 0, sizeof char_len);
-        for (uint16_t& e : char_table)
-            e = static_cast<uint16_t>(c);
+        set_single_symbol(char_table, char_len, r.getbits(9), NC);
         r.store();
         return;
     }

@@ -17,13 +17,12 @@ void read_block_header();
 
 // The readers are BitReader and BufferedBitReader.
 
-// One symbol of an n-symbol code: a table lookup on the next `width` bits,
-// then a walk down the overflow tree on the bits after them. The symbol's
-// bits are consumed once it is known.
+// Finishes a symbol of an n-symbol code whose table entry is e: a node
+// means a walk down the overflow tree on the bits after the first `width`.
+// The symbol's bits are consumed once it is known.
 template <int N, int WIDTH, typename Reader>
-inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsigned char* lengths)
+inline unsigned int finish_symbol(Reader& r, unsigned int e, const unsigned char* lengths)
 {
-    unsigned int e = table[r.peek(WIDTH)];
     if (e >= N) {
         uint32_t bits = r.window() << WIDTH;
         do {
@@ -33,6 +32,13 @@ inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsign
     }
     r.consume(lengths[e]);
     return e;
+}
+
+// One symbol of an n-symbol code: a table lookup on the next `width` bits.
+template <int N, int WIDTH, typename Reader>
+inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsigned char* lengths)
+{
+    return finish_symbol<N, WIDTH>(r, table[r.peek(WIDTH)], lengths);
 }
 
 // The distance minus 1.

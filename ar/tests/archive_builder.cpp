@@ -1,10 +1,5 @@
 #include "ar/tests/archive_builder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 std::string le16(unsigned int v)
 {
@@ -50,37 +45,13 @@ std::string archive_bytes(const std::vector<MemberSpec>& members)
     return a + std::string(1, '\0');
 }
 
-void write_file(const std::string& path, const std::string& bytes)
+uint16_t reference_crc16(const std::string& data)
 {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool file_exists(const std::string& path)
-{
-    return std::filesystem::exists(path);
-}
-
-ScratchDir::ScratchDir()
-{
-    std::string tmpl = (std::filesystem::temp_directory_path() / "artest-XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-
-ScratchDir::~ScratchDir()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    unsigned int c = 0;
+    for (unsigned char b : data) {
+        c ^= b;
+        for (int i = 0; i < 8; i++)
+            c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
+    }
+    return static_cast<uint16_t>(c);
 }

@@ -1,4 +1,4 @@
-// Test helpers: archive bytes built by hand, files in a scratch directory.
+// Test helpers: archive bytes built by hand.
 #ifndef AR_TESTS_ARCHIVE_BUILDER_H
 #define AR_TESTS_ARCHIVE_BUILDER_H
 
@@ -25,22 +25,7 @@ std::string member_bytes(const MemberSpec& m);
 // Members followed by the end marker.
 std::string archive_bytes(const std::vector<MemberSpec>& members);
 
-void write_file(const std::string& path, const std::string& bytes);
-std::string read_file(const std::string& path);
-bool file_exists(const std::string& path);
-
-// A fresh directory below the system's temporary directory, removed with
-// everything in it when the object goes.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& path() const { return path_; }      // without trailing '/'
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-private:
-    std::string path_;
-};
+// The CRC-16/ARC of data, bit by bit.
+uint16_t reference_crc16(const std::string& data);
 
 #endif

@@ -7,6 +7,7 @@
 
 #include "ar/arlib.h"
 #include "ar/tests/archive_builder.h"
+#include "platform/os/tests/temp_dir.h"
 #include "ar/tests/stream_writer.h"
 
 namespace {
@@ -21,8 +22,8 @@ protected:
     void open_data(const std::string& bytes, uint32_t data_size)
     {
         close_data();
-        write_file(dir.file("data"), bytes);
-        arcfile = opened = fopen(dir.file("data").c_str(), "rb");
+        WriteFile((dir / "data"), bytes);
+        arcfile = opened = fopen((dir / "data").c_str(), "rb");
         compsize = data_size;
     }
 
@@ -54,7 +55,7 @@ protected:
         return out;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     FILE* opened = nullptr;
 };
 

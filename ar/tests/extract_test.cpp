@@ -9,6 +9,7 @@
 
 #include "ar/arlib.h"
 #include "ar/tests/archive_builder.h"
+#include "platform/os/tests/temp_dir.h"
 #include "ar/tests/stream_writer.h"
 
 namespace {
@@ -75,7 +76,7 @@ protected:
         SetStartNotifyFunc(on_start);
         SetProgressNotifyFunc(on_progress);
         dest = dir.path() + "/";
-        archive = dir.file("test.ar_");
+        archive = (dir / "test.ar_");
     }
     void TearDown() override
     {
@@ -85,12 +86,12 @@ protected:
     }
     int extract(const std::vector<MemberSpec>& members)
     {
-        write_file(archive, archive_bytes(members));
+        WriteFile(archive, archive_bytes(members));
         return Extract(archive.c_str(), dest.c_str());
     }
-    std::string out(const std::string& name) const { return read_file(dir.file(name)); }
+    std::string out(const std::string& name) const { return ReadFile((dir / name)); }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string dest;
     std::string archive;
 };
@@ -104,7 +105,7 @@ TEST_F(ExtractTest, ArchiveOfOnlyTheEndMarker)
 
 TEST_F(ExtractTest, ArchiveThatCannotBeOpened)
 {
-    const std::string missing = dir.file("missing.ar_");
+    const std::string missing = (dir / "missing.ar_");
     EXPECT_EQ(Extract(missing.c_str(), dest.c_str()), 0);
     EXPECT_EQ(GetFileCount(missing.c_str()), -1);
     EXPECT_TRUE(events.empty());
@@ -118,7 +119,7 @@ TEST_F(ExtractTest, StoredMembersAreCopiedWithoutProgress)
     data.name = "DATA.DAT";
     data.data = pattern_data(20000);
     EXPECT_EQ(extract({empty, data}), 1);
-    EXPECT_TRUE(file_exists(dir.file("EMPTY.DAT")));
+    EXPECT_TRUE(std::filesystem::exists((dir / "EMPTY.DAT")));
     EXPECT_EQ(out("EMPTY.DAT"), "");
     EXPECT_EQ(out("DATA.DAT"), data.data);
     const std::vector<std::string> expected = {
@@ -205,10 +206,10 @@ TEST_F(ExtractTest, AbortFromStartCallbackStopsBeforeAnyData)
     first.name = "FIRST.DAT";
     first.data = "first";
     // No header is read after the abort, so damage behind the member is never seen.
-    write_file(archive, member_bytes(first) + "\x30garbage");
+    WriteFile(archive, member_bytes(first) + "\x30garbage");
     abort_on_start = true;
     EXPECT_EQ(Extract(archive.c_str(), dest.c_str()), 1);
-    EXPECT_TRUE(file_exists(dir.file("FIRST.DAT")));
+    EXPECT_TRUE(std::filesystem::exists((dir / "FIRST.DAT")));
     EXPECT_EQ(out("FIRST.DAT"), "");
     EXPECT_EQ(events.size(), 2u);
 
@@ -241,7 +242,7 @@ TEST_F(ExtractTest, UnknownMethodsLeaveAnEmptyFile)
         next.name = "NEXT.DAT";
         next.data = "next";
         EXPECT_EQ(extract({bad, next}), 1);
-        EXPECT_TRUE(file_exists(dir.file("BAD.DAT")));
+        EXPECT_TRUE(std::filesystem::exists((dir / "BAD.DAT")));
         EXPECT_EQ(out("BAD.DAT"), "");
         EXPECT_EQ(out("NEXT.DAT"), "next");
         const std::vector<std::string> expected = {"create-path " + dest + "BAD.DAT",
@@ -269,13 +270,13 @@ TEST_F(ExtractTest, ExtendedHeadersAreSkipped)
 
 TEST_F(ExtractTest, CreatePathIsDestinationFollowedByName)
 {
-    setenv("OS2_DRIVE_C", dir.path().c_str(), 1);
+    ScopedEnv env;
+    env.Set("OS2_DRIVE_C", dir.path());
     MemberSpec m;
     m.name = "BIN\\FILE.DAT";
     m.data = "x";
-    write_file(archive, archive_bytes({m}));
+    WriteFile(archive, archive_bytes({m}));
     EXPECT_EQ(Extract(archive.c_str(), "C:\\QUB13\\"), 1);
-    unsetenv("OS2_DRIVE_C");
     EXPECT_EQ(events.front(), "create-path C:\\QUB13\\BIN\\FILE.DAT");
 
     events.clear();
@@ -305,12 +306,12 @@ TEST_F(ExtractTest, NamesOutsideTheDestinationArePassedOverSilently)
         EXPECT_EQ(events, expected);
         EXPECT_EQ(out("NEXT.DAT"), "next");
     }
-    EXPECT_FALSE(file_exists(dir.path() + "/../X"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/../X"));
 }
 
 TEST_F(ExtractTest, DotsInsideNamesAreNotParentComponents)
 {
-    std::filesystem::create_directory(dir.file("A"));
+    std::filesystem::create_directory((dir / "A"));
     std::vector<MemberSpec> members(3);
     members[0].name = "..A";
     members[1].name = "A\\X..Y";
@@ -329,7 +330,7 @@ TEST_F(ExtractTest, MemberToStandardOutput)
     m.method = "-lh5-";
     m.data = literal_stream("to the console");
     m.origsize = 14;
-    write_file(archive, archive_bytes({m}));
+    WriteFile(archive, archive_bytes({m}));
     arcfile = fopen(archive.c_str(), "rb");
     make_crctable();
     ASSERT_EQ(read_member_header(), 1);
@@ -351,7 +352,7 @@ TEST_F(ExtractTest, MissingEndMarkerEndsAfterTheMembers)
 {
     MemberSpec m;
     m.data = "kept";
-    write_file(archive, member_bytes(m));
+    WriteFile(archive, member_bytes(m));
     EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                 ::testing::Eq("\nHeader sum error\n"));
     EXPECT_EQ(out("A.TXT"), "kept");
@@ -387,7 +388,7 @@ TEST_F(ExtractTest, DamagedHeadersEndWithHeaderSumError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        write_file(archive, c.bytes);
+        WriteFile(archive, c.bytes);
         EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                     ::testing::Eq("\nHeader sum error\n"));
         EXPECT_EXIT(GetFileCount(archive.c_str()), ExitedWithCode(8),
@@ -405,7 +406,7 @@ TEST_F(ExtractTest, ShortDataEndsWithCantRead)
     const std::string whole = member_bytes(ext);
     const std::string cut_chain = whole.substr(0, whole.size() - 1);  // last length byte missing
     for (const std::string& bytes : {cut_data, cut_chain}) {
-        write_file(archive, bytes);
+        WriteFile(archive, bytes);
         EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                     ::testing::Eq("\nCan't read\n"));
     }
@@ -417,7 +418,7 @@ TEST_F(ExtractTest, FailedWriteEndsWithUnableToWrite)
         MemberSpec m;
         m.name = "full";
         m.data = pattern_data(size);
-        write_file(archive, archive_bytes({m}));
+        WriteFile(archive, archive_bytes({m}));
         EXPECT_EXIT(Extract(archive.c_str(), "/dev/"), ExitedWithCode(8),
                     ::testing::Eq("\nUnable to write\n"));
     }

@@ -8,6 +8,7 @@
 
 #include "ar/arlib.h"
 #include "ar/tests/archive_builder.h"
+#include "platform/os/tests/temp_dir.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ void on_progress(int percent)
     last_progress = percent;
 }
 
-uint16_t reference_crc16(const std::string& data)
-{
-    unsigned int c = 0;
-    for (unsigned char b : data) {
-        c ^= b;
-        for (int i = 0; i < 8; i++)
-            c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
-    }
-    return static_cast<uint16_t>(c);
-}
 
 class RoundTripTest : public ::testing::Test {
 protected:
@@ -40,10 +31,10 @@ protected:
     // would be longer than the data.
     MemberSpec pack(const std::string& name, const std::string& data)
     {
-        write_file(dir.file("in"), data);
+        WriteFile((dir / "in"), data);
         make_crctable();
-        infile = fopen(dir.file("in").c_str(), "rb");
-        outfile = fopen(dir.file("packed").c_str(), "wb");
+        infile = fopen((dir / "in").c_str(), "rb");
+        outfile = fopen((dir / "packed").c_str(), "wb");
         compsize = origsize = crc = 0;
         unpackable = 0;
         encode();
@@ -55,7 +46,7 @@ protected:
             m.data = data;
         } else {
             m.method = "-lh5-";
-            m.data = read_file(dir.file("packed"));
+            m.data = ReadFile((dir / "packed"));
             EXPECT_EQ(m.data.size(), compsize);
             EXPECT_EQ(origsize, data.size());
         }
@@ -72,13 +63,13 @@ protected:
         MemberSpec after;
         after.name = "AFTER.DAT";
         after.data = "after";
-        write_file(dir.file("test.ar_"), archive_bytes({m, after}));
+        WriteFile((dir / "test.ar_"), archive_bytes({m, after}));
         progress_reports = last_progress = 0;
         const std::string dest = dir.path() + "/";
-        EXPECT_EQ(Extract(dir.file("test.ar_").c_str(), dest.c_str()), 1);
-        const std::string out = read_file(dir.file("OUT.DAT"));
+        EXPECT_EQ(Extract((dir / "test.ar_").c_str(), dest.c_str()), 1);
+        const std::string out = ReadFile((dir / "OUT.DAT"));
         EXPECT_TRUE(out == data) << "sizes " << out.size() << " and " << data.size();
-        EXPECT_EQ(read_file(dir.file("AFTER.DAT")), "after");
+        EXPECT_EQ(ReadFile((dir / "AFTER.DAT")), "after");
         const bool compressed = m.method == "-lh5-";
         if (compressed && !data.empty()) {
             EXPECT_EQ(last_progress, 100);
@@ -87,7 +78,7 @@ protected:
         return compressed;
     }
 
-    ScratchDir dir;
+    TempDir dir;
 };
 
 std::string text_of(size_t n)
@@ -147,7 +138,7 @@ TEST_F(RoundTripTest, FilesOfThisMachine)
     const char* files[] = {"/usr/lib/x86_64-linux-gnu/libz.so.1", "/usr/share/common-licenses/GPL-3"};
     for (const char* path : files) {
         SCOPED_TRACE(path);
-        const std::string data = read_file(path);
+        const std::string data = ReadFile(path);
         if (data.empty()) {
             ADD_FAILURE() << "missing " << path;
             continue;

@@ -6,25 +6,16 @@
 
 #include "ar/arlib.h"
 #include "ar/tests/archive_builder.h"
+#include "platform/os/tests/temp_dir.h"
 
 namespace {
 
-uint16_t reference_crc16(const std::string& data)
-{
-    unsigned int c = 0;
-    for (unsigned char b : data) {
-        c ^= b;
-        for (int i = 0; i < 8; i++)
-            c = (c & 1) ? (c >> 1) ^ 0xA001 : c >> 1;
-    }
-    return static_cast<uint16_t>(c);
-}
 
 TEST(Crc16, IsCrc16ArcForEveryLength)
 {
     make_crctable();
-    ScratchDir dir;
-    FILE* f = fopen(dir.file("crc").c_str(), "wb");
+    TempDir dir;
+    FILE* f = fopen((dir / "crc").c_str(), "wb");
     std::string data;
     for (int i = 0; i < 100; i++)
         data += static_cast<char>(i * 37 + 11);
@@ -45,9 +36,9 @@ TEST(Crc16, IsCrc16ArcForEveryLength)
 TEST(Crc16, FreadCrcCountsAndFolds)
 {
     make_crctable();
-    ScratchDir dir;
-    write_file(dir.file("in"), "123456789");
-    FILE* f = fopen(dir.file("in").c_str(), "rb");
+    TempDir dir;
+    WriteFile((dir / "in"), "123456789");
+    FILE* f = fopen((dir / "in").c_str(), "rb");
     unsigned char buf[32];
     crc = 0;
     origsize = 5;
@@ -79,7 +70,7 @@ TEST(HeaderFields, LittleEndianAndChecksum)
 TEST(MemberHeader, WrittenHeaderReadsBack)
 {
     make_crctable();
-    ScratchDir dir;
+    TempDir dir;
     const char name[] = "BIN\\FILE.DAT";
     const int n = static_cast<int>(strlen(name));
     header_size = static_cast<uint8_t>(n + HDR_MIN_SIZE);
@@ -95,12 +86,12 @@ TEST(MemberHeader, WrittenHeaderReadsBack)
     put_header_field(header_size - 2, 2, 0);
     member_crc = 0xBEEF;
 
-    outfile = fopen(dir.file("h").c_str(), "wb");
+    outfile = fopen((dir / "h").c_str(), "wb");
     write_member_header();
     fclose(outfile);
     memset(header_buf, 0, sizeof header_buf);
 
-    arcfile = fopen(dir.file("h").c_str(), "rb");
+    arcfile = fopen((dir / "h").c_str(), "rb");
     ASSERT_EQ(read_member_header(), 1);
     fclose(arcfile);
     EXPECT_EQ(header_size, n + HDR_MIN_SIZE);
@@ -113,20 +104,20 @@ TEST(MemberHeader, WrittenHeaderReadsBack)
 TEST(StoreMember, CopiesAndCounts)
 {
     make_crctable();
-    ScratchDir dir;
+    TempDir dir;
     std::string data(20000, 'x');
     for (size_t i = 0; i < data.size(); i++)
         data[i] = static_cast<char>(i % 251);
-    write_file(dir.file("in"), data);
-    infile = fopen(dir.file("in").c_str(), "rb");
-    outfile = fopen(dir.file("out").c_str(), "wb");
+    WriteFile((dir / "in"), data);
+    infile = fopen((dir / "in").c_str(), "rb");
+    outfile = fopen((dir / "out").c_str(), "wb");
     crc = 77;
     origsize = 3;
     compsize = 9;
     store_member();
     fclose(infile);
     fclose(outfile);
-    EXPECT_EQ(read_file(dir.file("out")), data);
+    EXPECT_EQ(ReadFile((dir / "out")), data);
     EXPECT_EQ(origsize, 20000u);
     EXPECT_EQ(compsize, 20000u);
     EXPECT_EQ(crc, reference_crc16(data));
