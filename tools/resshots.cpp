@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   outDir = argv[1];
+  std::error_code made;
+  std::filesystem::create_directories(outDir, made);
   const std::string screenFile = UseOffscreenScreen(width, height);
 
   int qtArgc = 1;
