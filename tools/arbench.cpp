@@ -1,11 +1,12 @@
 // arbench FILE...: speed and ratio of the lh5 compressor and of extraction,
 // beside zlib's deflate (level 6) and inflate on the same bytes. Each figure
-// is the best of several runs in this process. The compressor's progress
-// dots go to the error stream; run with 2>/dev/null for a clean table.
+// is the best of several runs in this process.
 #include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -120,6 +121,13 @@ int main(int argc, char** argv)
         return 2;
     }
     make_crctable();
+    // The compressor prints a progress dot per window slide on the error
+    // stream; the table is the output here.
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) {
+        dup2(null_fd, STDERR_FILENO);
+        close(null_fd);
+    }
     const std::string stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("arbench-" + stamp);
     std::filesystem::create_directories(tmp);
