@@ -9,7 +9,7 @@
 
 #include "ar/arlib.h"
 #include "ar/tests/archive_builder.h"
-#include "platform/os/tests/temp_dir.h"
+#include "tests/support/scratch.h"
 #include "ar/tests/stream_writer.h"
 
 namespace {

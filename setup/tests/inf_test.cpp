@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tools/tests/scratch_dir.h"
 #include "setup/inf.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ class SetupInf : public ::testing::Test {
   // Writes bytes as qubsetup.inf and reads it; the path is given in host form.
   BOOL ReadText(const std::string& bytes) { return ReadInto(reader_, bytes); }
   BOOL ReadInto(SetupInfReader& reader, const std::string& bytes) const {
-    scratch_.Write("qubsetup.inf", bytes);
-    return reader.Read(scratch_.Host("qubsetup.inf").c_str());
+    WriteFile(scratch_ / "qubsetup.inf", bytes);
+    return reader.Read(HostForm(scratch_ / "qubsetup.inf").c_str());
   }
 
   static std::vector<std::string> Names(const List& files) {
@@ -47,12 +47,12 @@ class SetupInf : public ::testing::Test {
     EXPECT_EQ(reader_.GetTempFileCount(), 0u);
   }
 
-  ScratchDir scratch_;
+  TempDir scratch_;
   SetupInfReader reader_;
 };
 
 TEST_F(SetupInf, MissingFileIsFalse) {
-  EXPECT_FALSE(reader_.Read(scratch_.Host("none.inf").c_str()));
+  EXPECT_FALSE(reader_.Read(HostForm(scratch_ / "none.inf").c_str()));
   ExpectNothingRead();
 }
 

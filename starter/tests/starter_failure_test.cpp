@@ -23,7 +23,7 @@ TEST_F(StarterTest, MissingArchiveStillWritesTheFilesAndStartsTheSession) {
   std::string source = "C:\\noarchive\\";
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", source));
-  EXPECT_EQ(ReadWholeFile(temp + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
             "C:\\TEMP\\\r\n" + source + "\r\nistarter.cmd\r\n");
   EXPECT_EQ(WaitForRecord(), temp + "\nqubinst\nC:\\TEMP\\qubinst.tmp\n");
 }
@@ -39,7 +39,7 @@ TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
   EXPECT_EQ(run.status, 8);
   EXPECT_EQ(run.err, "\nHeader sum error\n");
   EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", source) + kMembersShown);
-  EXPECT_EQ(ReadWholeFile(temp + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
             "C:\\TEMP\\\r\n" + source + "\r\n" + kMemberLines);
   EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
 }
@@ -49,7 +49,7 @@ TEST_F(StarterTest, CommandFileThatCannotBeCreatedStillEndsWithZero) {
   MakeDir("TEMP/istarter.cmd");
   ChildResult run = Start({"TMP=C:\\TEMP"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadWholeFile(temp + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
             "C:\\TEMP\\\r\n" + Host(disk1_) + "\\\r\n" + kMemberLines + "istarter.cmd\r\n");
 }
 

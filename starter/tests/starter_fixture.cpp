@@ -61,11 +61,11 @@ void StarterTest::SetUpTestSuite() {
   root_ = fs::canonical(pattern).string();
   std::string src = root_ + "/src";
   fs::create_directories(src);
-  WriteWholeFile(src + "/big.txt", word_text(300000));
-  WriteWholeFile(src + "/random.bin", noise(3000));
-  WriteWholeFile(src + "/note.txt", "a note\n");
-  WriteWholeFile(src + "/prog.txt", "the program\n");
-  WriteWholeFile(src + "/test.manifest",
+  WriteFile(src + "/big.txt", word_text(300000));
+  WriteFile(src + "/random.bin", noise(3000));
+  WriteFile(src + "/note.txt", "a note\n");
+  WriteFile(src + "/prog.txt", "the program\n");
+  WriteFile(src + "/test.manifest",
                  "boot BIG.TXT big.txt\n"
                  "boot SUB\\NOTE.TXT note.txt\n"
                  "boot RANDOM.BIN random.bin\n"
@@ -122,7 +122,7 @@ std::string StarterTest::CopyOfDisk1(const std::string& relative,
 
 std::string StarterTest::WaitForRecord() {
   std::string path = dir_ + "/record";
-  return WaitForFile(path) ? ReadWholeFile(path) : "";
+  return WaitForFile(path) ? ReadFile(path) : "";
 }
 
 std::string StarterTest::Host(const std::string& linux_path) {

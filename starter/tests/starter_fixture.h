@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "starter/tests/child_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
 
 class StarterTest : public ::testing::Test {
  protected:

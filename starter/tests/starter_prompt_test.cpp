@@ -47,7 +47,7 @@ TEST_F(StarterTest, AnswerIsCutAtTheFirstBlankAndTheRestOfTheLineDiscarded) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kWelcome + std::string(kTempPrompt) + kSourceQuestion +
                          UsingText("C:\\TEMP\\", source + "\\") + kMembersShown);
-  EXPECT_EQ(ReadWholeFile(temp + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
             "C:\\TEMP\\\r\n" + source + "\\\r\n" + kMemberLines + "istarter.cmd\r\n");
   WaitForRecord();
 }

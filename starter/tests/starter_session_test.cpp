@@ -15,16 +15,16 @@ TEST_F(StarterTest, InstallsFromItsOwnDirectoryAndStartsTheInstaller) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kWelcome + UsingText(temp_dir, source) + kMembersShown);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadWholeFile(temp + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
             temp_dir + "\r\n" + source + "\r\n" + kMemberLines + "istarter.cmd\r\n");
-  EXPECT_EQ(ReadWholeFile(temp + "/istarter.cmd"),
+  EXPECT_EQ(ReadFile(temp + "/istarter.cmd"),
             "cd " + temp + "\r\n_install.exe qubinst " + temp_dir + "qubinst.tmp\r\n");
   EXPECT_EQ(WaitForRecord(), temp + "\nqubinst\n" + temp_dir + "qubinst.tmp\n");
 
   // The probe is gone; the member in a missing directory was passed over.
   EXPECT_FALSE(fs::exists(temp + "/qub.tmp"));
   EXPECT_FALSE(fs::exists(temp + "/SUB"));
-  EXPECT_EQ(ReadWholeFile(temp + "/BIG.TXT"), ReadWholeFile(root_ + "/src/big.txt"));
+  EXPECT_EQ(ReadFile(temp + "/BIG.TXT"), ReadFile(root_ + "/src/big.txt"));
 }
 
 // The environment variables in their order; each names its own directory.
@@ -88,7 +88,7 @@ TEST_P(StarterCommandFileTest, WritesTheLinesAndRunsTheInstallerThere) {
   for (size_t at; (at = expected.find('@')) != std::string::npos;)
     expected.replace(at, 1, Host(dir_));
   std::string linux_dir = dir_ + "/" + c.make_dir;
-  EXPECT_EQ(ReadWholeFile(linux_dir + "/istarter.cmd"), expected);
+  EXPECT_EQ(ReadFile(linux_dir + "/istarter.cmd"), expected);
 
   std::string record = WaitForRecord();
   std::string installer_dir = dir_ + (c.installer_dir.empty() ? "" : "/" + c.installer_dir);
@@ -119,14 +119,14 @@ TEST_F(StarterTest, EmptyValueWorksInTheCurrentDirectory) {
   ChildResult run = Start({"temp="});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kWelcome + UsingText("", Host(disk1_) + "\\") + kMembersShown);
-  EXPECT_EQ(ReadWholeFile(dir_ + "/qubinst.tmp"),
+  EXPECT_EQ(ReadFile(dir_ + "/qubinst.tmp"),
             "\r\n" + Host(disk1_) + "\\" + "\r\n" + kMemberLines + "istarter.cmd\r\n");
   EXPECT_EQ(WaitForRecord(), dir_ + "\nqubinst\nqubinst.tmp\n");
 }
 
 TEST_F(StarterTest, ProbeReplacesAndDeletesAnExistingProbeFile) {
   std::string temp = MakeDir("TEMP");
-  WriteWholeFile(temp + "/qub.tmp", "left over\n");
+  WriteFile(temp + "/qub.tmp", "left over\n");
   ChildResult run = Start({"TMP=C:\\TEMP\\"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Using temporary directory: C:\\TEMP\\\n"), std::string::npos);

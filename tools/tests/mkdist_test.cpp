@@ -7,16 +7,14 @@
 #include <set>
 
 #include "ar/ar.h"
-#include "starter/tests/child_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 class MkdistSample : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/mkdist-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     ChildRun run{MKDIST_PATH,
                  {"mkdist", SAMPLE_DIR "/qub13.manifest", root_ + "/dist", STAND_IN_PATH},
                  {"PATH=/usr/bin:/bin"},
@@ -25,7 +23,6 @@ class MkdistSample : public ::testing::Test {
     ChildResult made = RunChild(run, root_);
     ASSERT_EQ(made.status, 0) << made.err;
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::set<std::string> disk(int n) {
     std::set<std::string> names;
@@ -44,11 +41,12 @@ class MkdistSample : public ::testing::Test {
     return dir;
   }
 
-  std::string root_;
+  TempDir scratch_;
+  const std::string root_ = scratch_.path();
 };
 
 static std::string sample(const std::string& file) {
-  return ReadWholeFile(SAMPLE_DIR "/qub13/" + file);
+  return ReadFile(SAMPLE_DIR "/qub13/" + file);
 }
 
 TEST_F(MkdistSample, PutsEachFileOnItsDisk) {
@@ -70,7 +68,7 @@ TEST_F(MkdistSample, SetupDescriptionGivesUnpackedSizesAndTheSplitArchivesSize) 
     return std::to_string(n);
   };
   uintmax_t parts = fs::file_size(d1 + "HLPQUB.A01") + fs::file_size(d2 + "HLPQUB.A02");
-  EXPECT_EQ(ReadWholeFile(d1 + "qubsetup.inf"),
+  EXPECT_EQ(ReadFile(d1 + "qubsetup.inf"),
             "QUBMAIN.AR_=" + sum({q + "QUB.EXE", q + "README.TXT"}) + "\r\n" +
                 "+HLPQUB.A01+HLPQUB.A02=" + std::to_string(parts) + "\r\n" +
                 "HLPQUB.AR_=" + size(q + "QUB.HLP") + "\r\n" + "EX_SAMPL.AR_=" +
@@ -80,19 +78,19 @@ TEST_F(MkdistSample, SetupDescriptionGivesUnpackedSizesAndTheSplitArchivesSize) 
 TEST_F(MkdistSample, ArchivesAndJoinedPartsUnpackToTheProduct) {
   std::string d1 = root_ + "/dist/disk1/", d2 = root_ + "/dist/disk2/";
   std::string boot = unpack(d1 + "qub_inst.ar_", "boot");
-  EXPECT_EQ(ReadWholeFile(boot + "_install.exe"), ReadWholeFile(STAND_IN_PATH));
+  EXPECT_EQ(ReadFile(boot + "_install.exe"), ReadFile(STAND_IN_PATH));
 
   std::string program = unpack(d1 + "QUBMAIN.AR_", "main");
-  EXPECT_EQ(ReadWholeFile(program + "QUB.EXE"), sample("QUB.EXE"));
-  EXPECT_EQ(ReadWholeFile(program + "README.TXT"), sample("README.TXT"));
+  EXPECT_EQ(ReadFile(program + "QUB.EXE"), sample("QUB.EXE"));
+  EXPECT_EQ(ReadFile(program + "README.TXT"), sample("README.TXT"));
 
   std::string joined = root_ + "/HLPQUB.AR_";
-  WriteWholeFile(joined, ReadWholeFile(d1 + "HLPQUB.A01") + ReadWholeFile(d2 + "HLPQUB.A02"));
+  WriteFile(joined, ReadFile(d1 + "HLPQUB.A01") + ReadFile(d2 + "HLPQUB.A02"));
   EXPECT_GT(fs::file_size(d1 + "HLPQUB.A01"), 0u);
   EXPECT_GT(fs::file_size(d2 + "HLPQUB.A02"), 0u);
-  EXPECT_EQ(ReadWholeFile(unpack(joined, "help") + "QUB.HLP"), sample("QUB.HLP"));
+  EXPECT_EQ(ReadFile(unpack(joined, "help") + "QUB.HLP"), sample("QUB.HLP"));
 
   std::string examples = unpack(d2 + "EX_SAMPL.AR_", "examples", {"EXAMPLES"});
-  EXPECT_EQ(ReadWholeFile(examples + "EXAMPLES/HELLO.QUB"), sample("EXAMPLES/HELLO.QUB"));
-  EXPECT_EQ(ReadWholeFile(examples + "EXAMPLES/SQUARES.QUB"), sample("EXAMPLES/SQUARES.QUB"));
+  EXPECT_EQ(ReadFile(examples + "EXAMPLES/HELLO.QUB"), sample("EXAMPLES/HELLO.QUB"));
+  EXPECT_EQ(ReadFile(examples + "EXAMPLES/SQUARES.QUB"), sample("EXAMPLES/SQUARES.QUB"));
 }

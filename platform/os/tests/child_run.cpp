@@ -1,35 +1,18 @@
 #include "platform/os/tests/child_run.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <sstream>
 
-#include "platform/os/tests/temp_dir.h"
+#include "tests/support/scratch.h"
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& argv) {
-  ChildResult result;
-  char err_path[] = "/tmp/qub_os_err_XXXXXX";
-  int err_fd = mkstemp(err_path);
-  if (err_fd < 0) return result;
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  fflush(nullptr);
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(err_fd, 2);
-    execv(program.c_str(), args.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child)
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  close(err_fd);
-  result.err = ReadFile(err_path);
-  unlink(err_path);
-  return result;
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  char cwd[PATH_MAX];
+  TempDir scratch;
+  return RunChild({program, argv, env, getcwd(cwd, sizeof cwd) ? cwd : ".", ""}, scratch.path());
 }
 
 std::vector<Record> ReadRecords(const std::string& path) {
@@ -59,11 +42,4 @@ std::vector<Record> WaitForRecords(const std::string& path, size_t count) {
     usleep(100000);
   }
   return records;
-}
-
-std::string Rooted(const std::string& linux_path) {
-  std::string host = linux_path;
-  for (char& c : host)
-    if (c == '/') c = '\\';
-  return host;
 }

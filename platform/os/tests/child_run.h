@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-struct ChildResult {
-  int status = -1;  // exit status, 128 + signal when killed
-  std::string err;  // what it wrote to the error stream
-};
+#include "tests/support/child_process.h"
 
-// Runs program with the arguments (argv[0] included) and the test's
-// environment, and waits for it.
+// Runs program with the arguments (argv[0] included), the test's environment
+// and working directory, and waits for it.
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& argv);
 
 // One block of a record_args record: "cwd", "sid", "ppid", "drive" and the
@@ -27,8 +24,5 @@ std::vector<Record> ReadRecords(const std::string& path);
 
 // Waits (at most a minute) until the record file holds count blocks.
 std::vector<Record> WaitForRecords(const std::string& path, size_t count);
-
-// The Linux path with backslashes: the same path in host form, no drive.
-std::string Rooted(const std::string& linux_path);
 
 #endif

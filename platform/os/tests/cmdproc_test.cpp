@@ -59,8 +59,8 @@ TEST_F(CommandProcessorTest, RunsTheStartersCommandFile) {
 TEST_F(CommandProcessorTest, WithoutADriveLineTheLinuxRootIsCurrent) {
   env_.Set(kCurrentDriveVariable, "C");  // not inherited by the new processor
   PlaceProgram(root_ / "TEMP/_install.exe");
-  ChildResult run = Run("cd " + Rooted(root_ / "TEMP") + "\r\n_install.exe qubinst " +
-                        Rooted(root_ / "TEMP\\qubinst.tmp") + "\r\n");
+  ChildResult run = Run("cd " + HostForm(root_ / "TEMP") + "\r\n_install.exe qubinst " +
+                        HostForm(root_ / "TEMP\\qubinst.tmp") + "\r\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::vector<Record> records = Records();
@@ -68,7 +68,7 @@ TEST_F(CommandProcessorTest, WithoutADriveLineTheLinuxRootIsCurrent) {
   EXPECT_EQ(records[0].fields["cwd"], Real(root_ / "TEMP"));
   EXPECT_EQ(records[0].fields["drive"], "-");
   ASSERT_EQ(records[0].args.size(), 3u);
-  EXPECT_EQ(records[0].args[2], Rooted(root_ / "TEMP\\qubinst.tmp"));
+  EXPECT_EQ(records[0].args[2], HostForm(root_ / "TEMP\\qubinst.tmp"));
 }
 
 TEST_F(CommandProcessorTest, NamesAndDirectoriesResolveCaseInsensitively) {

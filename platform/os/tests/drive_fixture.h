@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/os/tests/temp_dir.h"
+#include "tests/support/scratch.h"
 
 class DriveTest : public ::testing::Test {
  protected:

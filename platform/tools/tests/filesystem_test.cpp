@@ -10,7 +10,7 @@
 #include "platform/tools/dir.h"
 #include "platform/tools/direntry.h"
 #include "platform/tools/filestat.h"
-#include "platform/tools/tests/scratch_dir.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -18,14 +18,16 @@ namespace {
 
 class ToolsFs : public ::testing::Test {
  protected:
-  String Host(const std::string& rel = "") const { return String(scratch_.Host(rel).c_str()); }
+  String Host(const std::string& rel = "") const {
+    return String(HostForm(rel.empty() ? scratch_.path() : scratch_ / rel).c_str());
+  }
   DirEntry Entry(const std::string& rel = "") const { return DirEntry(Host(rel), 0); }
   void WriteFile(const std::string& rel, size_t bytes) const {
-    scratch_.Write(rel, std::string(bytes, 'q'));
+    ::WriteFile(scratch_ / rel, std::string(bytes, 'q'));
   }
 
-  ScratchDir scratch_;
-  const fs::path& root_ = scratch_.path();
+  TempDir scratch_;
+  const fs::path root_ = scratch_.path();
 };
 
 TEST_F(ToolsFs, Exists) {

@@ -1,7 +1,7 @@
 // Test fixtures: a scratch directory and environment variables that are
 // restored when the test ends.
-#ifndef PLATFORM_OS_TESTS_TEMP_DIR_H
-#define PLATFORM_OS_TESTS_TEMP_DIR_H
+#ifndef TESTS_SUPPORT_SCRATCH_H
+#define TESTS_SUPPORT_SCRATCH_H
 
 #include <optional>
 #include <string>
@@ -44,5 +44,7 @@ class ScopedEnv {
 void WriteFile(const std::string& path, const std::string& bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
+// The host form of a Linux path: its slashes become backslashes.
+std::string HostForm(const std::string& linux_path);
 
 #endif

@@ -1,5 +1,6 @@
-#include "platform/os/tests/temp_dir.h"
+#include "tests/support/scratch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,4 +54,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string HostForm(const std::string& linux_path) {
+  std::string host = linux_path;
+  std::replace(host.begin(), host.end(), '/', '\\');
+  return host;
 }

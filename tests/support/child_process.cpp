@@ -1,13 +1,13 @@
-#include "starter/tests/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ ChildResult RunChild(const ChildRun& run, const std::string& scratch_dir) {
   std::string in_path = scratch_dir + "/child.in";
   std::string out_path = scratch_dir + "/child.out";
   std::string err_path = scratch_dir + "/child.err";
-  WriteWholeFile(in_path, run.input);
+  WriteFile(in_path, run.input);
   std::vector<char*> argv = c_strings(run.argv);
   std::vector<char*> env = c_strings(run.env);
 
@@ -48,21 +48,9 @@ ChildResult RunChild(const ChildRun& run, const std::string& scratch_dir) {
   if (pid > 0 && waitpid(pid, &status, 0) == pid) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  result.out = ReadWholeFile(out_path);
-  result.err = ReadWholeFile(err_path);
+  result.out = ReadFile(out_path);
+  result.err = ReadFile(err_path);
   return result;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool WaitForFile(const std::string& path) {

@@ -1,6 +1,6 @@
 // Runs a program as a child process for end-to-end tests.
-#ifndef STARTER_TESTS_CHILD_PROCESS_H
-#define STARTER_TESTS_CHILD_PROCESS_H
+#ifndef TESTS_SUPPORT_CHILD_PROCESS_H
+#define TESTS_SUPPORT_CHILD_PROCESS_H
 
 #include <string>
 #include <vector>
@@ -22,9 +22,6 @@ struct ChildResult {
 // Runs the child to its end. Its output goes through files, not pipes, so a
 // process the child leaves behind cannot hold the run open.
 ChildResult RunChild(const ChildRun& run, const std::string& scratch_dir);
-
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // Waits until path exists, for at most about 20 seconds; false when it
 // never appeared.
