@@ -32,6 +32,22 @@ class InstallAppWindow : public WorkWindow {
   // Hides the window and ends the message loop.
   BOOL Close() override;
 
+  // The wizard, run by user event 1: the setup description, then one modal
+  // dialog per step; every way out but success takes one of the two exits.
+  void Install();
+  // The steps; each runs its dialog and is TRUE when the wizard goes on.
+  BOOL WelcomeBoxWithWarning();
+  BOOL InstallPathFirstWithExit();
+  BOOL ChoseComponents();
+  // Runs the target directory dialog again under parent (the components
+  // dialog); TRUE when the user accepted a directory. Takes no exit.
+  BOOL InstallPathSecondWithCancel(Window* parent);
+  BOOL CopyFiles();
+  void FinishedMessage();
+  // Copies the list file into the target directory as qubinst.tmp, with the
+  // copy's own name as its last line. Any failure just ends the copy.
+  void CopyListFile();
+
   char* listFilePath;       // set and freed by the application's Main
   char* sourceDir;          // ends with a path separator; set and freed by Main
   PALETTE* bandPalette;     // the band colours, owned until destruction

@@ -13,6 +13,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/messbox.h"
 #include "platform/gui/resource.h"
+#include "platform/gui/session.h"
 
 namespace {
 
@@ -156,3 +157,5 @@ QImage RenderWindow(const Window& window) {
   widget->render(&image);
   return image;
 }
+
+void RestartSession() { session::Restart(); }

@@ -55,6 +55,11 @@ using ModalObserver = std::function<void(ModalView&)>;
 void SetModalObserver(ModalObserver observer);
 void NotifyModalStarted(Window& window);
 
+// Clears a quit request as a new application object would, so that one
+// test program can run the same application object through several
+// sessions; what was posted before is dropped.
+void RestartSession();
+
 // The window with its children as it paints now.
 QImage RenderWindow(const Window& window);
 

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/gui/gui.h"
 #include "platform/gui/testseam.h"
+#include "platform/gui/tests/scripted_user.h"
 
 class TestApp : public Application {
  public:
@@ -29,36 +28,6 @@ class TestApp : public Application {
   std::function<void(unsigned long)> onEvent;
   std::function<BOOL()> onQueryExit;
   int queryExitCalls = 0;
-};
-
-// Each modal loop that starts takes the next step; a loop without a step
-// fails the test and quits, so that nothing hangs.
-class ScriptedUser {
- public:
-  using Step = std::function<void(ModalView&)>;
-  ScriptedUser() {
-    SetModalObserver([this](ModalView& view) {
-      seen.push_back(view.ResourceId());
-      if (steps_.empty()) {
-        ADD_FAILURE() << "unexpected modal loop of resource " << view.ResourceId();
-        if (GETPAPP()) GETPAPP()->QUIT();
-        return;
-      }
-      Step step = std::move(steps_.front());
-      steps_.pop_front();
-      step(view);
-    });
-  }
-  ~ScriptedUser() { SetModalObserver(nullptr); }
-  ScriptedUser& Then(Step step) {
-    steps_.push_back(std::move(step));
-    return *this;
-  }
-  bool Done() const { return steps_.empty(); }
-  std::vector<unsigned short> seen;  // resource ids of the loops, in order
-
- private:
-  std::deque<Step> steps_;
 };
 
 class GuiTest : public testing::Test {

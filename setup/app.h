@@ -1,0 +1,45 @@
+// The installer's application object: the command line and the list file,
+// the main window, the user events that start the wizard, the copy and the
+// copy pictures, the two exits of the wizard and the wait that keeps the
+// interface alive.
+#ifndef SETUP_APP_H
+#define SETUP_APP_H
+
+#include "platform/gui/gui.h"
+#include "setup/installwin.h"
+
+class InstallApp : public Application {
+ public:
+  InstallApp();
+  InstallApp(const InstallApp&) = delete;
+  InstallApp& operator=(const InstallApp&) = delete;
+
+  // Closes the main window, which requests the quit itself; TRUE.
+  BOOL QueryExit() override;
+  // 1 starts the wizard, 2 the copy of the dialog it carries, 3 to 5 show
+  // the copy pictures, 6 hides them; any other code does nothing.
+  void UserEvent(unsigned long event, void* data) override;
+  // "_install qubinst LISTFILE": reads the source directory from the list
+  // file, shows the main window and runs the wizard in the message loop.
+  // Returns at once, showing nothing, on any other command line.
+  void Main(int argc, char* argv[]) override;
+
+  // The cancel exit: the cancelled notice, then the quit request.
+  void UserExit();
+  // The error exit: the error notice with its description, then the quit.
+  void ErrorExit(const char* description);
+  // Dispatches pending messages, one step a pass, until the whole-second
+  // clock has moved on by seconds (one pass for 0 or less).
+  void Delay(int seconds);
+
+  // Makes the installer's font the application font: the font of every
+  // dialog and the measure of its units.
+  void InitAppFont();
+
+  InstallAppWindow* mainWindow;  // null until Main creates it
+};
+
+// The program's one application object.
+extern InstallApp app;
+
+#endif

@@ -1,0 +1,61 @@
+// The copy dialog and the engine that brings the chosen component groups
+// from the disks into the target directory: whole archives unpacked from
+// the source directory, split archives copied part by part, joined in the
+// target directory and unpacked there, with one overall progress bar.
+#ifndef SETUP_DIALOGS_COPYFILES_H
+#define SETUP_DIALOGS_COPYFILES_H
+
+#include <cstdint>
+
+#include "platform/gui/gui.h"
+#include "platform/tools/direntry.h"
+#include "res.h"
+#include "setup/inf.h"
+
+// Ends with 1 once every file of the chosen groups is unpacked, with 0 when
+// cancelled or when a copy, join or unpack failed. At most one exists at a
+// time: the archive callbacks reach it through theCopyFilesDialog.
+class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
+ public:
+  CopyFilesDialog(Window* parent, const char* sourceDir, const char* destDir, SetupInfReader& reader,
+                  unsigned char installQub, unsigned char installHlp, unsigned char installEx);
+  ~CopyFilesDialog() override;
+
+  // Arms the one-second start timer and runs the dialog.
+  int Execute();
+  void TimeOutHdl(Timer* timer);
+  // The disk loop; runs inside the dialog's loop (user event 2).
+  void Copy();
+  BOOL InsertDisk();
+  BOOL ProcessContainer(List& list, DirEntry& directory, unsigned long& remaining);
+  BOOL CopyFile(DirEntry& source);
+  BOOL CopyFile(const String& source, const String& destination, unsigned long size);
+  BOOL ConcatCleanExtractFile(FileData* file);
+  BOOL ExtractFile(DirEntry& archive);
+  void CancelHdl(Button* button);
+
+  // The archive library's callbacks; the copy and join loops report their
+  // progress through ProgressNotifyFunc too.
+  static void StartNotifyFunc(char* name, unsigned long compressedSize, unsigned long size);
+  static void ProgressNotifyFunc(int percent);
+  static void CreatePathCallbackFunc(const char* path);
+
+  static CopyFilesDialog* theCopyFilesDialog;
+
+ private:
+  String sourceDir;
+  String destDir;
+  SetupInfReader* reader;
+  int32_t currentDisk;
+  unsigned char cancelled;
+  unsigned char installQub;
+  unsigned char installHlp;
+  unsigned char installEx;
+  double totalBytes;
+  double overallPercent;
+  double currentWeight;
+  double lastFilePercent;
+  int32_t bitmapStage;
+};
+
+#endif

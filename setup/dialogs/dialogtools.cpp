@@ -1,0 +1,4 @@
+#include "setup/dialogs/dialogtools.h"
+
+void DialogTools::CenterDialogPos(Window*) {}
+BOOL DialogTools::ConfirmCancel(Window*) { return TRUE; }
