@@ -22,6 +22,8 @@ unsigned char chunk_buf[CHUNK_SIZE];
 static CreatePathCallbackFunc CreatePathCallback;
 static ProgressNotifyFunc ProgressNotify;
 static StartNotifyFunc StartNotify;
+// Members of the running or last Extract that were passed over unwritten.
+static unsigned long skipped_count;
 
 void SetCreatePathCallbackFunc(CreatePathCallbackFunc func)
 {
@@ -152,6 +154,7 @@ void extract_member(int to_file, const char* dest_dir)
     char* name = reinterpret_cast<char*>(header_buf + HDR_NAME);
     if (to_file) {
         if (!is_path_below(name)) {
+            skipped_count++;
             skip_member_data();
             return;
         }
@@ -161,6 +164,7 @@ void extract_member(int to_file, const char* dest_dir)
             CreatePathCallback(path.c_str());
         outfile = host_fopen(path.c_str(), "wb");
         if (outfile == nullptr) {
+            skipped_count++;
             skip_member_data();
             return;
         }
@@ -169,6 +173,8 @@ void extract_member(int to_file, const char* dest_dir)
     }
 
     if (!method_accepted()) {
+        if (to_file)
+            skipped_count++;
         skip_member_data();
         if (to_file) {
             fclose(outfile);
@@ -219,6 +225,7 @@ int Extract(const char* archive, const char* dest_dir)
         return 0;
     make_crctable();
     abort_flag = 0;
+    skipped_count = 0;
     while (read_member_header()) {
         extract_member(1, dest_dir);
         if (abort_flag)
@@ -227,6 +234,11 @@ int Extract(const char* archive, const char* dest_dir)
     fclose(arcfile);
     arcfile = nullptr;
     return 1;
+}
+
+unsigned long GetSkippedCount()
+{
+    return skipped_count;
 }
 
 int GetFileCount(const char* archive)

@@ -15,6 +15,11 @@ void SetCreatePathCallbackFunc(CreatePathCallbackFunc func);
 // trailing separator, or null). 0 when the archive cannot be opened, else 1.
 int Extract(const char* archive, const char* dest_dir);
 
+// Members that the last Extract passed over without writing their file: a
+// name that would leave the destination, a file that could not be created,
+// an unknown method.
+unsigned long GetSkippedCount();
+
 // Stops the running Extract after the current chunk.
 void Abort();
 
