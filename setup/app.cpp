@@ -25,7 +25,7 @@ void ShowExitNotice(ModalDialog* notice) {
 
 InstallApp::InstallApp() : mainWindow(nullptr) {}
 
-BOOL InstallApp::QueryExit() { return mainWindow->Close(); }
+BOOL InstallApp::QueryExit() { return mainWindow ? mainWindow->Close() : TRUE; }
 
 void InstallApp::UserEvent(unsigned long event, void* data) {
   switch (event) {
