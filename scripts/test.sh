@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# The end-to-end test runs the installer on a real X server.
+bash scripts/deps.sh xvfb xdotool
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 bash scripts/build.sh build-asan -DQUB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

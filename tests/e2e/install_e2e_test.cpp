@@ -1,0 +1,179 @@
+// The whole installation on a real X server, as a user runs it: QUBINST1
+// from disk 1 of a two-disk distribution (a split archive over both disks,
+// the real installer in qub_inst.ar_), then the installer driven by the
+// keyboard alone. The test process adopts the installer's session (it is
+// the subreaper of what QUBINST1 leaves running), so that it can wait for
+// the session's status and end whatever is left when a run fails.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/x_desktop.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Window titles: the welcome dialog, the other dialogs, message boxes.
+const char* const kWelcomeTitle = "^QUB V1\\.3 Setup$";
+const char* const kDialogTitle = "^QUB V1\\.3 installation$";
+const char* const kBoxTitle = "^QUB V1\\.3 Installation$";
+
+// The product as the sample manifest packs it.
+const char* const kProductFiles[] = {"QUB.EXE", "README.TXT", "QUB.HLP", "EXAMPLES/HELLO.QUB",
+                                     "EXAMPLES/SQUARES.QUB"};
+
+// The processes whose parent is this process, but for except.
+std::vector<pid_t> AdoptedProcesses(pid_t except) {
+  std::vector<pid_t> pids;
+  DIR* proc = opendir("/proc");
+  if (!proc) return pids;
+  while (dirent* entry = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+    if (pid <= 0 || pid == except) continue;
+    std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    if (parent == getpid()) pids.push_back(pid);
+  }
+  closedir(proc);
+  return pids;
+}
+
+class InstallOnX : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    desktop_ = std::make_unique<XDesktop>(dir_.path(), 1024, 768);
+    ASSERT_TRUE(desktop_->Ok()) << "Xvfb did not start (is the package xvfb installed?)";
+    ASSERT_TRUE(fs::exists("/usr/bin/xdotool")) << "the package xdotool is not installed";
+    ChildRun make{MKDIST_PATH,
+                  {"mkdist", SAMPLE_DIR "/qub13.manifest", dir_ / "dist", INSTALLER_PATH},
+                  {"PATH=/usr/bin:/bin"},
+                  dir_.path(),
+                  ""};
+    const ChildResult made = RunChild(make, dir_.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+    for (const char* d : {"tmp", "home", "c"}) fs::create_directories(dir_ / d);
+  }
+
+  void TearDown() override {
+    // Whatever a failed run left running ends with it.
+    for (pid_t pid : AdoptedProcesses(desktop_ ? desktop_->ServerPid() : 0)) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    desktop_.reset();
+  }
+
+  // Runs QUBINST1 from disk 1; it ends once it has started the session.
+  void StartInstallation() {
+    ChildRun run{dir_ / "dist/disk1/QUBINST1",
+                 {"QUBINST1"},
+                 {"PATH=/usr/bin:/bin", "TMP=" + HostForm(dir_ / "tmp"), "HOME=" + dir_ / "home",
+                  "OS2_DRIVE_C=" + dir_ / "c", "DISPLAY=" + desktop_->Display(), "LANG=C",
+                  "QT_QPA_PLATFORM=xcb"},
+                 dir_.path(),
+                 ""};
+    const ChildResult started = RunChild(run, dir_.path());
+    ASSERT_EQ(started.status, 0) << started.out << started.err;
+  }
+
+  // Waits for the installer's session to end and gives its status (the
+  // installer's own: the command processor returns it), -1 on time-out.
+  int SessionStatus(int timeout_s = 60) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (pid_t pid : AdoptedProcesses(desktop_->ServerPid())) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status)) return WEXITSTATUS(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return -1;
+  }
+
+  // Waits for the next new window of that title, focuses it and presses keys.
+  void Answer(const char* title, const char* what, const std::string& keys) {
+    const std::string window = desktop_->WaitForNewWindow(title, seen_);
+    ASSERT_FALSE(window.empty()) << "no " << what << " appeared";
+    ASSERT_TRUE(desktop_->Focus(window)) << what;
+    ASSERT_TRUE(desktop_->Key(keys)) << what;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<XDesktop> desktop_;
+  std::set<std::string> seen_;
+};
+
+TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  const std::string copy = desktop_->WaitForNewWindow(kDialogTitle, seen_);
+  ASSERT_FALSE(copy.empty()) << "no copy dialog appeared";
+
+  // Disk 2 is asked for once disk 1 is done; its path is typed over the
+  // one the field shows.
+  const std::string insert = desktop_->WaitForNewWindow(kDialogTitle, seen_, 60);
+  ASSERT_FALSE(insert.empty()) << "no insert-disk dialog appeared";
+  ASSERT_TRUE(desktop_->Focus(insert));
+  ASSERT_TRUE(desktop_->Key("ctrl+a"));
+  ASSERT_TRUE(desktop_->Type(HostForm(dir_ / "dist/disk2")));
+  ASSERT_TRUE(desktop_->Key("Return"));
+
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "success box", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "README box", "Return"));
+  EXPECT_EQ(SessionStatus(), 0);
+
+  const std::string target = dir_ / "c/QUB13";
+  for (const char* file : kProductFiles)
+    EXPECT_EQ(ReadFile(target + "/" + file), ReadFile(std::string(SAMPLE_DIR "/qub13/") + file))
+        << file;
+  for (const char* leftover : {"HLPQUB.A01", "HLPQUB.A02", "HLPQUB.AR_"})
+    EXPECT_FALSE(fs::exists(target + "/" + leftover)) << leftover;
+  // The list file's copy: every line of the list file, then its own name.
+  const std::string list = ReadFile(dir_ / "tmp/qubinst.tmp");
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(ReadFile(target + "/qubinst.tmp"), list + "qubinst.tmp");
+}
+
+TEST_F(InstallOnX, CancelDuringTheCopyEndsWithTheCancelledNotice) {
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "copy dialog", "Escape"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "cancel question", "Return"));  // Yes
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "cancelled notice", "Return"));
+  EXPECT_EQ(SessionStatus(), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "c/QUB13/QUB.HLP"));
+}
+
+}  // namespace
