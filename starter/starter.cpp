@@ -4,6 +4,13 @@
 // qub_inst.ar_ into the temporary directory, writes the list file
 // qubinst.tmp and the command file istarter.cmd there, and starts the
 // command processor on the command file in a new, independent session.
+//
+// Exit status 0 once the session is started; -1 when the list file cannot
+// be created (silently), and -1 after a message on the error stream when the
+// archive cannot be opened, the list file or the command file cannot be
+// written in full, or the session cannot be started: the installer must not
+// run on a list or command file that lacks lines. The archive library ends
+// the process with status 8 on a damaged archive.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -78,9 +85,18 @@ void ask_directory() {
   if (!ends_with_separator(answer)) strcat(answer, separator);
 }
 
+// A colon that is not the drive's: the command file's drive line would take
+// the text before it for a drive.
+bool holds_stray_colon(const char* dir) {
+  for (const char* p = strchr(dir, ':'); p; p = strchr(p + 1, ':'))
+    if (p != dir + 1 || !isalpha(static_cast<unsigned char>(dir[0]))) return true;
+  return false;
+}
+
 // The temporary directory goes into the command file, whose program line is
-// split at blanks and whose lines end at a line end: a name that holds such
-// characters, or that is too long for the session inputs, cannot be used.
+// split at blanks, whose lines end at a line end and whose drive line ends
+// at the first colon: a name that holds such characters, or that is too
+// long for the session inputs, cannot be used.
 bool temp_dir_usable(const char* dir) {
   const char* problem = nullptr;
   if (strlen(dir) > TEMP_DIR_MAX) {
@@ -90,6 +106,8 @@ bool temp_dir_usable(const char* dir) {
       if (*p == ' ' || iscntrl(static_cast<unsigned char>(*p)))
         problem = "the name must not contain blanks or control characters";
   }
+  if (!problem && holds_stray_colon(dir))
+    problem = "the name must not contain a colon other than the drive's";
   if (!problem) return true;
   printf("\nproblems with directory %s\n%s\nplease try again\n", dir, problem);
   return false;
@@ -196,11 +214,48 @@ HMODULE query_module_handle(const char* programName) {
   return handle;
 }
 
-// The command file: drive line, cd line (a root directory gives "cd \"),
-// then the installer's command line.
-void write_command_file(const char* path) {
+// Closes listFile; false, with a message naming the file, when anything
+// written to it was not stored (a full disk shows at the latest here).
+bool close_output(const char* path) {
+  const bool failed = ferror(listFile) != 0;
+  const bool closed = fclose(listFile) == 0;
+  listFile = nullptr;
+  if (failed || !closed) {
+    fprintf(stderr, "\ncannot write %s\n", path);
+    return false;
+  }
+  return true;
+}
+
+// The list file: the two directories, a line for every member that the
+// extraction starts, then the command file's name. False when the file
+// cannot be created (nothing is printed, nothing unpacked), the archive
+// cannot be opened or the file is not written in full.
+bool write_list_file(const char* path) {
   listFile = host_fopen(path, "w");
-  if (!listFile) return;
+  if (!listFile) return false;
+  fprintf(listFile, "%s\n", tempDir);
+  fprintf(listFile, "%s\n", sourceDir);
+
+  char* archive = concat(sourceDir, "qub_inst.ar_");
+  const bool opened = Extract(archive, tempDir) != 0;
+  if (!opened) fprintf(stderr, "\ncannot open %s\n", archive);
+  free(archive);
+
+  fputs("istarter.cmd\n", listFile);
+  const bool written = close_output(path);
+  return opened && written;
+}
+
+// The command file: drive line, cd line (a root directory gives "cd \"),
+// then the installer's command line. False, with a message, when it cannot
+// be created or written in full.
+bool write_command_file(const char* path) {
+  listFile = host_fopen(path, "w");
+  if (!listFile) {
+    fprintf(stderr, "\ncannot write %s\n", path);
+    return false;
+  }
   int length = static_cast<int>(strlen(tempDir));
   if (length > 0) {
     const char* dir = tempDir;
@@ -214,8 +269,24 @@ void write_command_file(const char* path) {
     else fprintf(listFile, "cd %s\n", separator);
   }
   fprintf(listFile, "_install.exe qubinst %squbinst.tmp\n", tempDir);
-  fclose(listFile);
-  listFile = nullptr;
+  return close_output(path);
+}
+
+// Starts the command processor on the command file in a new, independent
+// session; false, with a message, when it cannot be started.
+bool start_session(const char* commandFile) {
+  char* inputs = concat("/C ", commandFile);
+  STARTDATA startData;
+  memset(&startData, 0, sizeof startData);
+  startData.Length = 60;
+  startData.PgmInputs = reinterpret_cast<PBYTE>(inputs);
+  ULONG sessionId = 0;
+  PID processId = 0;
+  fflush(stdout);
+  const bool started = DosStartSession(&startData, &sessionId, &processId) == NO_ERROR;
+  if (!started) fprintf(stderr, "\ncannot start a session for %s\n", commandFile);
+  free(inputs);
+  return started;
 }
 
 }  // namespace
@@ -242,37 +313,15 @@ int main(int, char** argv) {
   SetStartNotifyFunc(ConsoleStartNotify);
   SetProgressNotifyFunc(ConsoleProgressNotify);
 
+  // The session starts only on a complete list file and command file.
   char* listPath = concat(tempDir, "qubinst.tmp");
-  listFile = host_fopen(listPath, "w");
-  free(listPath);
-  if (!listFile) return -1;
-  fprintf(listFile, "%s\n", tempDir);
-  fprintf(listFile, "%s\n", sourceDir);
-
-  char* archive = concat(sourceDir, "qub_inst.ar_");
-  Extract(archive, tempDir);
-  free(archive);
-
-  fputs("istarter.cmd\n", listFile);
-  fclose(listFile);
-  listFile = nullptr;
-
   char* commandFile = concat(tempDir, "istarter.cmd");
-  write_command_file(commandFile);
+  const bool started =
+      write_list_file(listPath) && write_command_file(commandFile) && start_session(commandFile);
 
-  char* inputs = concat("/C ", commandFile);
-  STARTDATA startData;
-  memset(&startData, 0, sizeof startData);
-  startData.Length = 60;
-  startData.PgmInputs = reinterpret_cast<PBYTE>(inputs);
-  ULONG sessionId = 0;
-  PID processId = 0;
-  fflush(stdout);
-  DosStartSession(&startData, &sessionId, &processId);
-
-  free(inputs);
   free(commandFile);
+  free(listPath);
   free(tempDir);
   free(sourceDir);
-  return 0;
+  return started ? 0 : -1;
 }

@@ -1,21 +1,61 @@
 #include "tools/dist_manifest.h"
 
 #include <cctype>
+#include <map>
 #include <sstream>
 
 namespace {
 
+// The setup description reader reads a line of at most this many
+// characters, its line feed included; a longer one falls apart into lines
+// of their own.
+constexpr size_t kSetupLineLimit = 499;
+// The widest size in a setup line: a signed 32-bit number.
+constexpr size_t kWidestSize = 10;
+// Disks are counted in the label files' names qubdisk.1 to qubdisk.99.
+constexpr int kMostDisks = 99;
+
+std::string upper_case(const std::string& name) {
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
 bool has_group_prefix(const std::string& name) {
-  std::string prefix;
-  for (size_t i = 0; i < 3 && i < name.size(); ++i)
-    prefix += static_cast<char>(toupper(static_cast<unsigned char>(name[i])));
+  const std::string prefix = upper_case(name.substr(0, 3));
   return prefix == "QUB" || prefix == "HLP" || prefix == "EX_";
 }
 
 // Archive and part names are plain file names of the setup description:
-// no directory, and neither of its separators '+' and '='.
+// no directory, no drive, and neither of its separators '+' and '='.
 bool plain_file_name(const std::string& name) {
-  return !name.empty() && name.find_first_of("+=\\/:") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("+=\\/:") == std::string::npos;
+}
+
+// The files of every distribution itself: QUBINST1, qub_inst.ar_,
+// qubsetup.inf and the label files qubdisk.N. An archive or part of such a
+// name would replace one, or be taken for a disk's label.
+bool distribution_file(const std::string& name) {
+  const std::string upper = upper_case(name);
+  if (upper == "QUBINST1" || upper == "QUB_INST.AR_" || upper == "QUBSETUP.INF") return true;
+  const std::string label = "QUBDISK.";
+  return upper.size() > label.size() && upper.compare(0, label.size(), label) == 0 &&
+         upper.find_first_not_of("0123456789", label.size()) == std::string::npos;
+}
+
+// A member is unpacked below the archive's destination directory: its name
+// is a relative host-form path without a drive and without "..".
+bool stays_below_destination(const std::string& name) {
+  if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos)
+    return false;
+  for (size_t begin = 0; begin <= name.size();) {
+    size_t end = name.find_first_of("\\/", begin);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(begin, end - begin, "..") == 0) return false;
+    begin = end + 1;
+  }
+  return true;
 }
 
 bool parse_disk(const std::string& text, int& disk) {
@@ -36,8 +76,9 @@ class Parser {
   Parser(const std::string& base_dir, DistManifest& manifest)
       : base_dir_(base_dir), manifest_(manifest) {}
 
-  // Parses one statement; false with error_ set on a fault.
-  bool statement(const std::vector<std::string>& words) {
+  // Parses the statement of line number; false with error_ set on a fault.
+  bool statement(const std::vector<std::string>& words, int number) {
+    line_ = number;
     const std::string& keyword = words[0];
     if (keyword == "boot" || keyword == "member") return member(words);
     if (keyword == "archive") return archive(words);
@@ -55,6 +96,8 @@ class Parser {
   bool member(const std::vector<std::string>& words) {
     if (words.size() != 3) return fail(words[0] + " needs NAME FILE");
     DistMember m{words[1], join_path(base_dir_, words[2])};
+    if (!stays_below_destination(m.name))
+      return fail("member name \"" + m.name + "\" leaves the directory it is unpacked into");
     if (words[0] == "boot") {
       manifest_.boot.push_back(m);
       return true;
@@ -71,22 +114,31 @@ class Parser {
     if (!plain_file_name(a.name)) return fail("bad archive name \"" + a.name + "\"");
     if (!has_group_prefix(a.name))
       return fail("archive name \"" + a.name + "\" lacks a group prefix QUB, HLP or EX_");
+    if (!new_file_name(a.name)) return false;
     if (words[2] == "disk") {
       if (words.size() != 4 || !parse_disk(words[3], a.disk))
         return fail("bad disk number");
-      use_disk(a.disk);
+      if (!use_disk(a.disk)) return false;
     } else if (words[2] == "parts") {
+      // "+P1+P2=SIZE" and its line feed, with the widest size.
+      size_t parts_line = 1 + kWidestSize + 1;
       for (size_t i = 3; i < words.size(); ++i) {
         size_t colon = words[i].rfind(':');
         DistPart part;
         if (colon == std::string::npos) return fail("part \"" + words[i] + "\" lacks :DISK");
         part.name = words[i].substr(0, colon);
         if (!plain_file_name(part.name)) return fail("bad part name \"" + part.name + "\"");
+        if (!new_file_name(part.name)) return false;
         if (!parse_disk(words[i].substr(colon + 1), part.disk))
           return fail("bad disk number of part \"" + part.name + "\"");
-        use_disk(part.disk);
+        if (!use_disk(part.disk)) return false;
         a.parts.push_back(part);
+        parts_line += 1 + part.name.size();
       }
+      if (parts_line > kSetupLineLimit)
+        return fail("the parts line of qubsetup.inf would take up to " +
+                    std::to_string(parts_line) + " characters, more than the " +
+                    std::to_string(kSetupLineLimit) + " that the installer reads as one line");
     } else {
       return fail("archive needs \"disk\" or \"parts\"");
     }
@@ -94,12 +146,31 @@ class Parser {
     return true;
   }
 
-  void use_disk(int disk) {
+  // The disks may be copied into one directory, and parts are copied and
+  // joined in the target directory: every archive and part needs a name of
+  // its own, case aside, that is none of the distribution's own files.
+  bool new_file_name(const std::string& name) {
+    if (distribution_file(name))
+      return fail("\"" + name + "\" is the name of a file of the distribution itself");
+    const auto used = names_.emplace(upper_case(name), line_);
+    if (!used.second)
+      return fail("\"" + name + "\" is named already on line " +
+                  std::to_string(used.first->second));
+    return true;
+  }
+
+  bool use_disk(int disk) {
+    if (disk > kMostDisks)
+      return fail("disk " + std::to_string(disk) + " is beyond the last disk " +
+                  std::to_string(kMostDisks));
     if (disk > manifest_.disk_count) manifest_.disk_count = disk;
+    return true;
   }
 
   std::string base_dir_;
   DistManifest& manifest_;
+  int line_ = 0;
+  std::map<std::string, int> names_;  // upper-case archive and part names: their lines
   std::string error_;
 };
 
@@ -117,7 +188,7 @@ bool ParseDistManifest(const std::string& text, const std::string& base_dir,
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty()) continue;
-    if (!parser.statement(words)) {
+    if (!parser.statement(words, number)) {
       error = "line " + std::to_string(number) + ": " + parser.error();
       return false;
     }

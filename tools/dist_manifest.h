@@ -10,8 +10,12 @@
 //                                   lying on disks N1, N2, ...
 //   member NAME FILE                a member of the last archive
 //
-// Archive names begin with a group prefix (QUB, HLP or EX_); member names
-// are host-form paths ("EXAMPLES\LOOP.QUB").
+// Archive names begin with a group prefix (QUB, HLP or EX_). Archive and
+// part names are plain file names, each used once (case aside) and none of
+// the distribution's own (QUBINST1, qub_inst.ar_, qubsetup.inf, qubdisk.N);
+// an archive's parts fit one line of qubsetup.inf. Member names are
+// relative host-form paths that stay below the directory they are unpacked
+// into ("EXAMPLES\LOOP.QUB"). Disks are numbered 1 to 99.
 #ifndef TOOLS_DIST_MANIFEST_H
 #define TOOLS_DIST_MANIFEST_H
 

@@ -6,10 +6,15 @@
 // also gets QUBINST1 (taken from mkdist's own directory), the installer
 // archive qub_inst.ar_ (INSTALLER as _install.exe, then the manifest's boot
 // files) and the setup description qubsetup.inf.
+//
+// OUTDIR must not exist or be an empty directory. The distribution is built
+// in a scratch directory beside it and moved into place once complete, so a
+// failed build leaves nothing behind.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path scratch_dir;  // the distribution being built; removed on a failure
+
 [[noreturn]] void fail(const std::string& message) {
   std::cerr << "mkdist: " << message << "\n";
+  if (!scratch_dir.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratch_dir, ec);
+  }
   exit(1);
 }
 
@@ -99,6 +110,28 @@ std::string write_product_archives(const DistManifest& manifest, const fs::path&
   return setup;
 }
 
+// Makes the scratch directory beside out_dir, after checking that out_dir
+// can take the distribution.
+void make_scratch_dir(const fs::path& out_dir) {
+  std::error_code ec;
+  if (fs::exists(out_dir, ec) && !(fs::is_directory(out_dir, ec) && fs::is_empty(out_dir, ec)))
+    fail(out_dir.string() + " exists and is not an empty directory");
+  const fs::path parent = out_dir.parent_path();
+  fs::create_directories(parent, ec);
+  if (ec) fail("cannot create " + parent.string() + ": " + ec.message());
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate =
+        parent / ("." + out_dir.filename().string() + ".mkdist-" + std::to_string(random()));
+    if (fs::create_directory(candidate, ec)) {
+      scratch_dir = candidate;
+      return;
+    }
+    if (ec) break;
+  }
+  fail("cannot create a scratch directory in " + parent.string());
+}
+
 fs::path own_directory() {
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -114,7 +147,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::path manifest_path = argv[1];
-  fs::path out_dir = argv[2];
+  fs::path out_dir = fs::absolute(argv[2]).lexically_normal();
+  if (!out_dir.has_filename()) out_dir = out_dir.parent_path();
   std::string installer = argv[3];
 
   DistManifest manifest;
@@ -123,15 +157,16 @@ int main(int argc, char** argv) {
                          manifest, error))
     fail(manifest_path.string() + ": " + error);
 
+  make_scratch_dir(out_dir);
   for (int disk = 1; disk <= manifest.disk_count; ++disk) {
     std::error_code ec;
-    fs::create_directories(disk_dir(out_dir, disk), ec);
-    if (ec) fail("cannot create " + disk_dir(out_dir, disk).string());
-    write_file(disk_dir(out_dir, disk) / ("qubdisk." + std::to_string(disk)),
+    fs::create_directories(disk_dir(scratch_dir, disk), ec);
+    if (ec) fail("cannot create " + disk_dir(scratch_dir, disk).string());
+    write_file(disk_dir(scratch_dir, disk) / ("qubdisk." + std::to_string(disk)),
                "QUB V1.3 Disk " + std::to_string(disk) + "\r\n");
   }
 
-  fs::path disk1 = disk_dir(out_dir, 1);
+  fs::path disk1 = disk_dir(scratch_dir, 1);
   std::error_code ec;
   fs::copy_file(own_directory() / "QUBINST1", disk1 / "QUBINST1",
                 fs::copy_options::overwrite_existing, ec);
@@ -141,6 +176,9 @@ int main(int argc, char** argv) {
   boot.insert(boot.end(), manifest.boot.begin(), manifest.boot.end());
   write_archive(disk1 / "qub_inst.ar_", boot);
 
-  write_file(disk1 / "qubsetup.inf", write_product_archives(manifest, out_dir));
+  write_file(disk1 / "qubsetup.inf", write_product_archives(manifest, scratch_dir));
+
+  fs::rename(scratch_dir, out_dir, ec);
+  if (ec) fail("cannot move the distribution to " + out_dir.string() + ": " + ec.message());
   return 0;
 }

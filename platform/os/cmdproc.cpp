@@ -1,6 +1,7 @@
 // The layer's command processor.
 #include "platform/os/cmdproc.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +19,14 @@
 #include "platform/os/names.h"
 
 namespace {
+
+// The longest line of a command file, its line end not counted. The
+// starter's lines stay far below it.
+constexpr size_t kLongestLine = 1024;
+
+// The status of a run in which a program line's program could not be
+// started: the shells' "command not found".
+constexpr int kNotStarted = 127;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -79,14 +88,20 @@ void ChangeDirectory(const std::string& path) {
     Report("cannot change to directory", path);
 }
 
-// Starts the program that the line's first word names and waits for it;
-// false when there is no such program file.
-bool RunProgram(const std::vector<std::string>& words, int& status) {
+// Starts the program that the program line's first word names, with the
+// line's words as its arguments, and waits for it; false, reported, when
+// there is no such program file or it cannot be started. A failed execv is
+// told through a close-on-exec pipe, so that a program's own status 127 is
+// not taken for a failed start.
+bool RunProgram(const std::string& line, int& status) {
+  const std::vector<std::string> words = Words(line);
   std::string program;
   struct stat st;
   if (!HostToLinuxPath(words[0].c_str(), program) || stat(program.c_str(), &st) != 0 ||
-      !S_ISREG(st.st_mode))
+      !S_ISREG(st.st_mode)) {
+    Report("not a command", line);
     return false;
+  }
   if (EndsWithExe(words[0]) && !(st.st_mode & S_IXUSR) &&
       chmod(program.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
     Report("cannot make executable", words[0]);
@@ -94,22 +109,69 @@ bool RunProgram(const std::vector<std::string>& words, int& status) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
+  int exec_result[2];
+  if (pipe2(exec_result, O_CLOEXEC) != 0) {
+    Report("cannot start", words[0] + " (" + strerror(errno) + ")");
+    return false;
+  }
   fflush(nullptr);
-  pid_t child = fork();
+  const pid_t child = fork();
   if (child < 0) {
-    Report("cannot start", words[0]);
-    status = 1;
-    return true;
+    const std::string reason = strerror(errno);
+    close(exec_result[0]);
+    close(exec_result[1]);
+    Report("cannot start", words[0] + " (" + reason + ")");
+    return false;
   }
   if (child == 0) {
+    close(exec_result[0]);
     execv(program.c_str(), argv.data());
-    fprintf(stderr, "cmd: cannot start: %s (%s)\n", words[0].c_str(), strerror(errno));
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = write(exec_result[1], &error, sizeof error);
     _exit(127);
   }
+  close(exec_result[1]);
+  int exec_error = 0;
+  ssize_t got;
+  do got = read(exec_result[0], &exec_error, sizeof exec_error);
+  while (got < 0 && errno == EINTR);
+  close(exec_result[0]);
   int wait_status = 0;
   while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
   }
+  if (got == static_cast<ssize_t>(sizeof exec_error)) {
+    Report("cannot start", words[0] + " (" + strerror(exec_error) + ")");
+    return false;
+  }
   status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  return true;
+}
+
+// Reads the command file's lines, each trimmed. False, reported with the
+// file's name, when the file cannot be read to its end, a line holds a NUL
+// byte or is longer than kLongestLine: a file that never ends a line (a
+// device, a file of NUL bytes) is not read forever.
+bool ReadLines(FILE* f, const std::string& file, std::vector<std::string>& lines) {
+  auto refuse = [&](const std::string& what) {
+    Report(what.c_str(), file);
+    return false;
+  };
+  std::string line;
+  for (int c; (c = getc(f)) != EOF;) {
+    if (c == '\n') {
+      lines.push_back(Trimmed(line));
+      line.clear();
+    } else if (c == '\0') {
+      return refuse("NUL byte in line " + std::to_string(lines.size() + 1) + " of command file");
+    } else if (line.size() == kLongestLine) {
+      return refuse("line " + std::to_string(lines.size() + 1) + " longer than " +
+                    std::to_string(kLongestLine) + " characters in command file");
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  if (ferror(f)) return refuse("cannot read command file");
+  if (!line.empty()) lines.push_back(Trimmed(line));
   return true;
 }
 
@@ -130,14 +192,13 @@ int RunCommandProcessor(const char* inputs) {
     return 1;
   }
   std::vector<std::string> lines;
-  char* raw = nullptr;
-  size_t capacity = 0;
-  while (getline(&raw, &capacity, f) >= 0) lines.push_back(Trimmed(raw));
-  free(raw);
+  const bool read = ReadLines(f, file, lines);
   fclose(f);
+  if (!read) return 1;
 
   unsetenv(kCurrentDriveVariable);
   int status = 0;
+  bool all_started = true;
   for (const std::string& line : lines) {
     std::string path;
     if (line.empty()) continue;
@@ -145,9 +206,9 @@ int RunCommandProcessor(const char* inputs) {
       ChangeDrive(line[0]);
     } else if (IsCdLine(line, path)) {
       ChangeDirectory(path);
-    } else if (!RunProgram(Words(line), status)) {
-      Report("not a command", line);
+    } else if (!RunProgram(line, status)) {
+      all_started = false;
     }
   }
-  return status;
+  return all_started ? status : kNotStarted;
 }

@@ -15,19 +15,6 @@ TEST_F(StarterTest, ListFileThatCannotBeCreatedEndsWithMinusOne) {
   EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
 }
 
-TEST_F(StarterTest, MissingArchiveStillWritesTheFilesAndStartsTheSession) {
-  std::string temp = MakeDir("TEMP");
-  std::string starter = CopyOfDisk1("noarchive", {"qubsetup.inf"});
-  fs::copy_file(STAND_IN_PATH, temp + "/_install.exe");  // left from an earlier run
-  ChildResult run = Start({"TMP=C:\\TEMP"}, "", starter);
-  std::string source = "C:\\noarchive\\";
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", source));
-  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
-            "C:\\TEMP\\\r\n" + source + "\r\nistarter.cmd\r\n");
-  EXPECT_EQ(WaitForRecord(), temp + "\nqubinst\nC:\\TEMP\\qubinst.tmp\n");
-}
-
 TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
   std::string temp = MakeDir("TEMP");
   std::string starter = CopyOfDisk1("damaged", {"qubsetup.inf", "qub_inst.ar_"});
@@ -44,13 +31,68 @@ TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
   EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
 }
 
-TEST_F(StarterTest, CommandFileThatCannotBeCreatedStillEndsWithZero) {
+// Files or a session that cannot be made: a message naming what failed,
+// status -1, and no session (the installer left from an earlier run in the
+// temporary directory never starts).
+struct StarterFaultCase {
+  const char* label;
+  std::string full;       // below the test directory: made a link to /dev/full
+  std::string directory;  // below the test directory: made a directory
+  bool with_archive;      // the source directory holds qub_inst.ar_
+  std::vector<std::string> env;
+  std::string error;
+};
+
+class StarterFaultTest : public StarterTest,
+                         public ::testing::WithParamInterface<StarterFaultCase> {};
+
+TEST_P(StarterFaultTest, IsReportedAndStartsNoSession) {
+  const StarterFaultCase& c = GetParam();
   std::string temp = MakeDir("TEMP");
-  MakeDir("TEMP/istarter.cmd");
-  ChildResult run = Start({"TMP=C:\\TEMP"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
-            "C:\\TEMP\\\r\n" + Host(disk1_) + "\\\r\n" + kMemberLines + "istarter.cmd\r\n");
+  std::vector<std::string> files{"qubsetup.inf"};
+  if (c.with_archive) files.push_back("qub_inst.ar_");
+  std::string starter = CopyOfDisk1("source", files);
+  fs::copy_file(STAND_IN_PATH, temp + "/_install.exe");
+  if (!c.full.empty()) fs::create_symlink("/dev/full", dir_ + "/" + c.full);
+  if (!c.directory.empty()) MakeDir(c.directory);
+  std::vector<std::string> env{"TMP=C:\\TEMP"};
+  env.insert(env.end(), c.env.begin(), c.env.end());
+
+  ChildResult run = Start(env, "", starter);
+  EXPECT_EQ(run.status, 255);  // -1
+  EXPECT_EQ(run.err, c.error);
+  EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", "C:\\source\\") +
+                         (c.with_archive ? kMembersShown : ""));
+  EXPECT_FALSE(fs::exists(dir_ + "/record"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StarterFaultTest,
+    ::testing::Values(
+        StarterFaultCase{"ListFileOnAFullDisk", "TEMP/qubinst.tmp", "", true, {},
+                         "\ncannot write C:\\TEMP\\qubinst.tmp\n"},
+        StarterFaultCase{"CommandFileOnAFullDisk", "TEMP/istarter.cmd", "", true, {},
+                         "\ncannot write C:\\TEMP\\istarter.cmd\n"},
+        StarterFaultCase{"CommandFileThatCannotBeCreated", "", "TEMP/istarter.cmd", true, {},
+                         "\ncannot write C:\\TEMP\\istarter.cmd\n"},
+        StarterFaultCase{"MissingArchive", "", "", false, {},
+                         "\ncannot open C:\\source\\qub_inst.ar_\n"},
+        StarterFaultCase{"ArchiveThatIsADirectory", "", "source/qub_inst.ar_", false, {},
+                         "\ncannot open C:\\source\\qub_inst.ar_\n"},
+        // The preloaded library's fork fails; a sanitized build accepts it
+        // in front of its runtime.
+        StarterFaultCase{"SessionThatCannotStart", "", "", true,
+                         {"LD_PRELOAD=" FORK_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0"},
+                         "\ncannot start a session for C:\\TEMP\\istarter.cmd\n"}),
+    [](const ::testing::TestParamInfo<StarterFaultCase>& info) { return info.param.label; });
+
+TEST_F(StarterTest, MissingArchiveLeavesTheListFilesLines) {
+  std::string temp = MakeDir("TEMP");
+  std::string starter = CopyOfDisk1("noarchive", {"qubsetup.inf"});
+  ChildResult run = Start({"TMP=C:\\TEMP"}, "", starter);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"), "C:\\TEMP\\\r\nC:\\noarchive\\\r\nistarter.cmd\r\n");
+  EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
 }
 
 // The program name as started, padded with separators to a length; ".exe"

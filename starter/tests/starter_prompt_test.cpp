@@ -170,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "the name is longer than 245 characters"},
         RefusedTempCase{"Blank", "MY TEMP", "the name must not contain blanks or control characters"},
         RefusedTempCase{"LineEnd", "MY\nTEMP",
-                        "the name must not contain blanks or control characters"}),
+                        "the name must not contain blanks or control characters"},
+        RefusedTempCase{"Colon", "MY:TEMP",
+                        "the name must not contain a colon other than the drive's"}),
     [](const ::testing::TestParamInfo<RefusedTempCase>& info) { return info.param.label; });
 
 TEST_F(StarterTest, TemporaryDirectoryOf245CharactersIsTaken) {

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnvOrderCase{{"temp", "tmp", "TEMP", "TMP"}, "temp"},
                       EnvOrderCase{{"TMP", "TEMP", "tmp"}, "tmp"},
                       EnvOrderCase{{"TMP", "TEMP"}, "TEMP"},
-                      EnvOrderCase{{"TMP"}, "TMP"}));
+                      EnvOrderCase{{"TMP"}, "TMP"}),
+    [](const ::testing::TestParamInfo<EnvOrderCase>& info) { return info.param.chosen; });
 
 // The command file for temporary directories of every form, and the
 // directory in which the installer then runs.

@@ -37,7 +37,19 @@ TEST(DistManifest, EmptyManifestHasOneDisk) {
   EXPECT_TRUE(m.archives.empty());
 }
 
+TEST(DistManifest, LongestPartsLineAndLastDisk) {
+  DistManifest m;
+  std::string error;
+  // "+" 240 names "+" 245 names "=" ten digits and the line feed: 499.
+  ASSERT_TRUE(ParseDistManifest("archive HLP.AR_ parts " + std::string(240, 'a') + ":1 " +
+                                    std::string(245, 'b') + ":99\nmember A a\n",
+                                "", m, error))
+      << error;
+  EXPECT_EQ(m.disk_count, 99);
+}
+
 struct BadManifest {
+  const char* label;
   const char* text;
   const char* error;
 };
@@ -54,16 +66,23 @@ TEST_P(DistManifestFault, IsRefusedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DistManifestFault,
     ::testing::Values(
-        BadManifest{"copy A B\n", "line 1: unknown statement \"copy\""},
-        BadManifest{"member A a\n", "line 1: member before any archive"},
-        BadManifest{"boot A\n", "line 1: boot needs NAME FILE"},
-        BadManifest{"\narchive DOC.AR_ disk 1\n",
+        BadManifest{"UnknownStatement", "copy A B\n", "line 1: unknown statement \"copy\""},
+        BadManifest{"MemberBeforeAnyArchive", "member A a\n", "line 1: member before any archive"},
+        BadManifest{"BootWithoutFile", "boot A\n", "line 1: boot needs NAME FILE"},
+        BadManifest{"NoGroupPrefix", "\narchive DOC.AR_ disk 1\n",
                     "line 2: archive name \"DOC.AR_\" lacks a group prefix QUB, HLP or EX_"},
-        BadManifest{"archive QUB=.AR_ disk 1\n", "line 1: bad archive name \"QUB=.AR_\""},
-        BadManifest{"archive QUB.AR_ disk 0\n", "line 1: bad disk number"},
-        BadManifest{"archive QUB.AR_ disk x\n", "line 1: bad disk number"},
-        BadManifest{"archive QUB.AR_ on 1\n", "line 1: archive needs \"disk\" or \"parts\""},
-        BadManifest{"archive QUB.AR_ parts A\n", "line 1: part \"A\" lacks :DISK"},
-        BadManifest{"archive QUB.AR_ parts A+B:1\n", "line 1: bad part name \"A+B\""},
-        BadManifest{"archive QUB.AR_ parts A:1 B:\n", "line 1: bad disk number of part \"B\""},
-        BadManifest{"archive QUB.AR_ disk 1\n", "archive QUB.AR_ has no members"}));
+        BadManifest{"SeparatorInArchiveName", "archive QUB=.AR_ disk 1\n",
+                    "line 1: bad archive name \"QUB=.AR_\""},
+        BadManifest{"DiskZero", "archive QUB.AR_ disk 0\n", "line 1: bad disk number"},
+        BadManifest{"DiskNotANumber", "archive QUB.AR_ disk x\n", "line 1: bad disk number"},
+        BadManifest{"NeitherDiskNorParts", "archive QUB.AR_ on 1\n",
+                    "line 1: archive needs \"disk\" or \"parts\""},
+        BadManifest{"PartWithoutDisk", "archive QUB.AR_ parts A\n",
+                    "line 1: part \"A\" lacks :DISK"},
+        BadManifest{"SeparatorInPartName", "archive QUB.AR_ parts A+B:1\n",
+                    "line 1: bad part name \"A+B\""},
+        BadManifest{"PartWithoutDiskNumber", "archive QUB.AR_ parts A:1 B:\n",
+                    "line 1: bad disk number of part \"B\""},
+        BadManifest{"ArchiveWithoutMembers", "archive QUB.AR_ disk 1\n",
+                    "archive QUB.AR_ has no members"}),
+    [](const ::testing::TestParamInfo<BadManifest>& info) { return info.param.label; });

@@ -4,12 +4,14 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/os/hostfs.h"
 #include "platform/os/tests/child_run.h"
 #include "platform/os/tests/drive_fixture.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(CommandProcessorTest, OtherLinesAreReportedAndPassedOver) {
       "plain arg\n"
       "\n"
       "prog.exe last\n");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 127);  // echo and plain could not be started
   for (const char* text : {"echo hello", "Q:", "missing", "plain"})
     EXPECT_NE(run.err.find(text), std::string::npos) << text << " in " << run.err;
   // Only a *.exe program is given the execute bit.
@@ -127,3 +129,60 @@ TEST_F(CommandProcessorTest, CommandFilePathWithBlanks) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].fields["cwd"], Real(root_ / "My Temp"));
 }
+
+// Command files that cannot be run as written. A file that cannot be read
+// to its end, or with a line too long or a NUL byte, runs no line at all; a
+// program that cannot be started is passed over, and the status tells.
+struct CommandFileFaultCase {
+  const char* label;
+  std::string text;  // the command file's bytes
+  const char* link;  // or the file is a link to this
+  int status;
+  std::string err;
+  size_t programs_run;
+};
+
+class CommandFileFaultTest : public CommandProcessorTest,
+                             public ::testing::WithParamInterface<CommandFileFaultCase> {};
+
+TEST_P(CommandFileFaultTest, EndsWithAStatusThatSaysSo) {
+  const CommandFileFaultCase& c = GetParam();
+  PlaceProgram(root_ / "prog.exe", fs::perms(0755));
+  PlaceProgram(root_ / "plain");
+  ChildResult run;
+  if (c.link) {
+    fs::create_symlink(c.link, root_ / "test.cmd");
+    run = RunChild(CMD_PATH, {"cmd", "/C", "C:\\test.cmd"});
+  } else {
+    run = Run(c.text);
+  }
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(Records().size(), c.programs_run);
+}
+
+const std::string kLongestArgument(1024 - 9, 'x');  // "prog.exe " before it
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CommandFileFaultTest,
+    ::testing::Values(
+        CommandFileFaultCase{"NulBytes", std::string(5000, '\0'), nullptr, 1,
+                             "cmd: NUL byte in line 1 of command file: C:\\test.cmd\n", 0},
+        CommandFileFaultCase{"LinkToDevFull", "", "/dev/full", 1,
+                             "cmd: NUL byte in line 1 of command file: C:\\test.cmd\n", 0},
+        CommandFileFaultCase{"NulInALaterLine", "prog.exe\r\nprog.exe a\0b\r\n"s, nullptr, 1,
+                             "cmd: NUL byte in line 2 of command file: C:\\test.cmd\n", 0},
+        CommandFileFaultCase{"LineOf1025Characters", "C:\r\nprog.exe x" + kLongestArgument + "\r\n",
+                             nullptr, 1,
+                             "cmd: line 2 longer than 1024 characters in command file: "
+                             "C:\\test.cmd\n",
+                             0},
+        CommandFileFaultCase{"LineOf1024Characters", "C:\r\nprog.exe " + kLongestArgument + "\r\n",
+                             nullptr, 0, "", 1},
+        CommandFileFaultCase{"ReadError", "", "/proc/self/mem", 1,
+                             "cmd: cannot read command file: C:\\test.cmd\n", 0},
+        CommandFileFaultCase{"MissingProgram", "C:\r\nnone.exe qubinst x\r\nprog.exe\r\n", nullptr,
+                             127, "cmd: not a command: none.exe qubinst x\n", 1},
+        CommandFileFaultCase{"ProgramThatCannotBeExecuted", "C:\r\nplain\r\nprog.exe\r\n", nullptr,
+                             127, "cmd: cannot start: plain (Permission denied)\n", 1}),
+    [](const ::testing::TestParamInfo<CommandFileFaultCase>& info) { return info.param.label; });

@@ -72,8 +72,11 @@ TEST_P(TextBoundaryTest, CarriageReturnAtABufferEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, TextBoundaryTest,
-                         ::testing::Values(0, 1, 4093, 4094, 4095, 4096, 8190, 8191, 8192,
-                                           8193, 12286, 12287));
+                         ::testing::Values(0, 1, 4093, 4094, 4095, 4096, 8190, 8191, 8192, 8193,
+                                           12286, 12287),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return "At" + std::to_string(info.param);
+                         });
 
 TEST_F(TextFileTest, RoundTripOfAFileLargerThanEveryBuffer) {
   std::string text;
