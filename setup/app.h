@@ -36,7 +36,7 @@ class InstallApp : public Application {
   // dialog and the measure of its units.
   void InitAppFont();
 
-  InstallAppWindow* mainWindow;  // null until Main creates it
+  InstallAppWindow* mainWindow;  // the main window while Main runs, else null
 };
 
 // The program's one application object.

@@ -28,14 +28,16 @@ class Status {
   static int IsLongOperation();
 
   // Opens the status dialog under parent (which is disabled meanwhile),
-  // ending a very long operation that is still on screen first.
+  // ending a very long operation that is still on screen first. When the
+  // dialog cannot be created the operation is counted but nothing shows.
   static void StartVeryLongOperation(Window* parent, char* title, unsigned char abortable,
                                      unsigned char* abortVariable);
   // Moves the frame index and dispatches one pending message.
   static void StillVeryLongOperation();
   static void EndVeryLongOperation();
 
-  // printf-style texts of the dialog; nothing without a dialog on screen.
+  // printf-style texts of the dialog, cut to 199 characters; nothing
+  // without a dialog on screen.
   static void SetOperationTitle(char* format, ...);
   static void SetOperationMessage(char* format, ...);
 

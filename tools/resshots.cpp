@@ -14,16 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gui/application.h"
 #include "platform/gui/startup.h"
 #include "platform/gui/syswin.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
+#include "setup/app.h"
 #include "setup/installwin.h"
 
 namespace {
-
-class ShotsApplication : public Application {};
 
 std::string outDir;
 int failures = 0;
@@ -166,14 +164,9 @@ int main(int argc, char** argv) {
 
   int qtArgc = 1;
   GuiRuntime runtime(qtArgc, argv);
-  ShotsApplication app;
   // The application resource, then the font that the installer sets.
   app.INITAPPRES(ResId(256));
-  Font font(String("Helv"), Size(0, 12));
-  font.CHANGEFAMILY(FAMILY_SWISS);
-  font.CHANGEPITCH(PITCH_FIXED);
-  font.CHANGEWEIGHT(WEIGHT_BOLD);
-  app.CHANGEAPPFONT(font);
+  app.InitAppFont();
 
   // The message boxes take their caption from the application window, the
   // installer's main window.

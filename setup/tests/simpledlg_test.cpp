@@ -1,0 +1,153 @@
+// The welcome dialog with the cancel rule, the cancelled notice and the
+// error notice: how each ends, what each shows and where it opens.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/gui.h"
+#include "platform/gui/testseam.h"
+#include "platform/gui/tests/scripted_user.h"
+#include "res.h"
+#include "setup/dialogs/simpledlg.h"
+
+namespace {
+
+// The place the dialogs take: centred across the screen, three quarters of
+// the free height above.
+QPoint StandardPlace(const Window& dialog) {
+  const Size screen = SYSTEM::GETSCREENSIZEPIXEL();
+  const Size own = dialog.GETSIZEPIXEL();
+  return QPoint(static_cast<int>((screen.Width() - own.Width()) / 2),
+                static_cast<int>((screen.Height() - own.Height()) / 4 * 3));
+}
+
+const SeamControl* Find(const std::vector<SeamControl>& controls, unsigned short type, unsigned short id) {
+  for (const SeamControl& control : controls)
+    if (control.type == type && control.id == id) return &control;
+  return nullptr;
+}
+
+void Answer(ModalView& view, short result) {
+  EXPECT_EQ(view.ResourceId(), QB_REALLYEXIT);
+  view.ClickResult(result);
+}
+
+struct WelcomeCase {
+  const char* name;
+  std::vector<ScriptedUser::Step> steps;
+  short result;
+};
+
+const std::vector<WelcomeCase>& WelcomeCases() {
+  static const std::vector<WelcomeCase> cases = {
+      {"InstallNow", {[](ModalView& v) { v.Click(RSC_OKBUTTON, 1); }}, 1},
+      {"EnterPressesInstallNow", {[](ModalView& v) { v.PressEnter(); }}, 1},
+      {"ExitConfirmed",
+       {[](ModalView& v) { v.Click(RSC_CANCELBUTTON, 1); }, [](ModalView& v) { Answer(v, RET_YES); }},
+       0},
+      {"EscapeAsksTooAndIsConfirmed",
+       {[](ModalView& v) { v.PressEscape(); }, [](ModalView& v) { Answer(v, RET_YES); }},
+       0},
+      // No leaves the dialog open as it was.
+      {"ExitAnsweredNo",
+       {[](ModalView& v) {
+          v.Click(RSC_CANCELBUTTON, 1);
+          v.Click(RSC_OKBUTTON, 1);
+        },
+        [](ModalView& v) { Answer(v, RET_NO); }},
+       1},
+      {"ClosedBySystemMenuWithoutAQuestion", {[](ModalView& v) { v.CloseBySystemMenu(); }}, 0},
+  };
+  return cases;
+}
+
+class WelcomeEnds : public testing::TestWithParam<WelcomeCase> {};
+
+TEST_P(WelcomeEnds, WithItsResult) {
+  WelcomeDialog dialog(nullptr);
+  ScriptedUser user;
+  for (const ScriptedUser::Step& s : GetParam().steps) user.Then(s);
+  EXPECT_EQ(dialog.Execute(), GetParam().result);
+  EXPECT_TRUE(user.Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleDialogs, WelcomeEnds, testing::ValuesIn(WelcomeCases()),
+                         [](const testing::TestParamInfo<WelcomeCase>& info) { return info.param.name; });
+
+TEST(SimpleDialogs, WelcomeOpensInItsPlaceWithInstallNowFocused) {
+  WelcomeDialog dialog(nullptr);
+  ScriptedUser user;
+  user.Then([&](ModalView& view) {
+    EXPECT_EQ(view.Title(), "QUB V1.3 Setup");
+    const std::vector<SeamControl> controls = view.Controls();
+    const SeamControl* install = Find(controls, RSC_OKBUTTON, 1);
+    ASSERT_NE(install, nullptr);
+    EXPECT_EQ(install->text, "install now");
+    EXPECT_TRUE(install->focused);
+    EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  dialog.Execute();
+}
+
+// Tab and Shift+Tab move between the two buttons; Enter still presses the
+// default button.
+TEST(SimpleDialogs, WelcomeTabMovesBetweenItsButtons) {
+  WelcomeDialog dialog(nullptr);
+  ScriptedUser user;
+  user.Then([&](ModalView& view) {
+    view.PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(Find(view.Controls(), RSC_CANCELBUTTON, 1)->focused);
+    view.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(Find(view.Controls(), RSC_OKBUTTON, 1)->focused);
+    view.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+TEST(SimpleDialogs, CancelledNoticeEndsWithOneByItsOkButton) {
+  UserExitDialog dialog(nullptr);
+  ScriptedUser user;
+  user.Then([&](ModalView& view) {
+    EXPECT_EQ(view.Title(), "QUB V1.3 installation");
+    const std::vector<SeamControl> controls = view.Controls();
+    const SeamControl* text = Find(controls, RSC_FIXEDTEXT, 1);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Installation CANCELED. QUB has NOT been installed on your system.");
+    EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
+    view.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+TEST(SimpleDialogs, ErrorNoticeShowsItsDescription) {
+  ErrorExitDialog dialog(nullptr, "A:\\qubsetup.inf");
+  ScriptedUser user;
+  user.Then([&](ModalView& view) {
+    EXPECT_EQ(view.Title(), "QUB V1.3 installation");
+    const std::vector<SeamControl> controls = view.Controls();
+    const SeamControl* description = Find(controls, RSC_FIXEDTEXT, 3);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->text, "A:\\qubsetup.inf");
+    EXPECT_EQ(Find(controls, RSC_FIXEDTEXT, 1)->text, "ERROR occured");
+    EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
+    view.Click(RSC_OKBUTTON, 1);
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+TEST(SimpleDialogs, NoticesClosedBySystemMenuEndWithZero) {
+  ScriptedUser user;
+  user.Then([](ModalView& view) { view.CloseBySystemMenu(); });
+  user.Then([](ModalView& view) { view.CloseBySystemMenu(); });
+  UserExitDialog cancelled(nullptr);
+  EXPECT_EQ(cancelled.Execute(), 0);
+  ErrorExitDialog error(nullptr, "256");
+  EXPECT_EQ(error.Execute(), 0);
+  EXPECT_TRUE(user.Done());
+}
+
+}  // namespace
