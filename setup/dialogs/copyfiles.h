@@ -17,8 +17,9 @@
 // time: the archive callbacks reach it through theCopyFilesDialog.
 class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
  public:
-  CopyFilesDialog(Window* parent, const char* sourceDir, const char* destDir, SetupInfReader& reader,
-                  unsigned char installQub, unsigned char installHlp, unsigned char installEx);
+  CopyFilesDialog(Window* parent, const char* sourceDir, const char* destDir,
+                  SetupInfReader& reader, unsigned char installQub, unsigned char installHlp,
+                  unsigned char installEx);
   ~CopyFilesDialog() override;
 
   // Arms the one-second start timer and runs the dialog.
@@ -42,7 +43,24 @@ class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
 
   static CopyFilesDialog* theCopyFilesDialog;
 
+  // The overall progress in percent, unclamped, and the last copy picture
+  // requested (1 to 3).
+  double OverallPercent() const { return overallPercent; }
+  int32_t BitmapStage() const { return bitmapStage; }
+
  private:
+  // The check point: TRUE once the user confirmed Cancel, or once the main
+  // window that was shown when the copy began has closed (the program is
+  // ending), which then counts as a confirmed Cancel.
+  BOOL IsCancelled();
+  // The check point of the callbacks and the copy: runs the reschedule step
+  // and gives the live dialog, or null when there is none or the work is
+  // cancelled (then a running unpack is told to stop).
+  static CopyFilesDialog* DialogAtCheckPoint();
+  // The share of totalBytes that bytes make, in percent per percent of the
+  // item; 0 when there is no total to share.
+  double Weight(long double bytes) const;
+
   String sourceDir;
   String destDir;
   SetupInfReader* reader;
@@ -56,6 +74,11 @@ class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
   double currentWeight;
   double lastFilePercent;
   int32_t bitmapStage;
+
+  Timer* startTimer;           // until its first tick; the destructor ends one that never ticked
+  unsigned char askingCancel;  // the cancel question is open
+  unsigned char copyDeferred;  // the copy was due while the question was open
+  Window* shownMainWindow;     // the main window, when it was shown as the copy began
 };
 
 #endif

@@ -3,6 +3,8 @@
 #ifndef SETUP_DIALOGS_INSERTDISK_H
 #define SETUP_DIALOGS_INSERTDISK_H
 
+#include <cstdint>
+
 #include "res.h"
 
 // Ends with 1 once a path that holds the disk's label file is stored in the
