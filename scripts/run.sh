@@ -18,7 +18,16 @@ bash scripts/deps.sh
 bash scripts/build.sh build
 # Builds the distribution and starts the installation from its first disk
 # with a fresh temporary directory. QUBINST1 unpacks _install and starts it
-# in a session of its own, then ends; the wizard goes on in that session.
+# in a session of its own, then ends; the wizard goes on in that session,
+# and this script waits for it, so that a virtual display outlives it.
 rm -rf build/dist
 build/bin/mkdist sample/qub13.manifest build/dist build/bin/_install
-TMP=$(mktemp -d /tmp/qubinst-XXXXXX) build/dist/disk1/QUBINST1
+tmp=$(mktemp -d /tmp/qubinst-XXXXXX)
+echo "The product is installed into C:\\QUB13\\ by default, that is ${OS2_DRIVE_C:-$HOME}/QUB13."
+echo "When the installer asks for Disk 2, enter this path in its field:"
+echo
+echo "  $PWD/build/dist/disk2"
+TMP=$tmp build/dist/disk1/QUBINST1
+# The installer's command line names the temporary directory.
+while pgrep -f -- "${tmp##*/}" > /dev/null; do sleep 1; done
+echo "The installer has ended."

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Window titles: the welcome dialog, the other dialogs, message boxes.
+// Window titles: the welcome dialog, the other dialogs, and the message
+// boxes, which take the main window's title.
 const char* const kWelcomeTitle = "^QUB V1\\.3 Setup$";
 const char* const kDialogTitle = "^QUB V1\\.3 installation$";
 const char* const kBoxTitle = "^QUB V1\\.3 Installation$";
@@ -89,7 +90,9 @@ class InstallOnX : public testing::Test {
     desktop_.reset();
   }
 
-  // Runs QUBINST1 from disk 1; it ends once it has started the session.
+  // Runs QUBINST1 from disk 1; it ends once it has started the session,
+  // whose output goes on into the same files. The main window is the first
+  // window of the message boxes' title.
   void StartInstallation() {
     ChildRun run{dir_ / "dist/disk1/QUBINST1",
                  {"QUBINST1"},
@@ -98,9 +101,14 @@ class InstallOnX : public testing::Test {
                   "QT_QPA_PLATFORM=xcb"},
                  dir_.path(),
                  ""};
-    const ChildResult started = RunChild(run, dir_.path());
+    fs::create_directories(dir_ / "session");
+    const ChildResult started = RunChild(run, dir_ / "session");
     ASSERT_EQ(started.status, 0) << started.out << started.err;
+    ASSERT_FALSE(desktop_->WaitForNewWindow(kBoxTitle, seen_).empty()) << "no main window appeared";
   }
+
+  // What the installer's session wrote on its error stream.
+  std::string SessionErrors() const { return ReadFile(dir_ / "session/child.err"); }
 
   // Waits for the installer's session to end and gives its status (the
   // installer's own: the command processor returns it), -1 on time-out.
@@ -149,7 +157,7 @@ TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
 
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "success box", "Return"));
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "README box", "Return"));
-  EXPECT_EQ(SessionStatus(), 0);
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
 
   const std::string target = dir_ / "c/QUB13";
   for (const char* file : kProductFiles)
@@ -172,7 +180,7 @@ TEST_F(InstallOnX, CancelDuringTheCopyEndsWithTheCancelledNotice) {
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "copy dialog", "Escape"));
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "cancel question", "Return"));  // Yes
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "cancelled notice", "Return"));
-  EXPECT_EQ(SessionStatus(), 0);
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
   EXPECT_FALSE(fs::exists(dir_ / "c/QUB13/QUB.HLP"));
 }
 
