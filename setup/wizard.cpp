@@ -17,6 +17,7 @@
 #include "setup/app.h"
 #include "setup/dialogs/components.h"
 #include "setup/dialogs/copyfiles.h"
+#include "setup/dialogs/dialogtools.h"
 #include "setup/dialogs/installpath.h"
 #include "setup/dialogs/simpledlg.h"
 #include "setup/installwin.h"
@@ -63,10 +64,7 @@ BOOL RunStep(StepDialog* dialog, BOOL takesCancelExit) {
 // Shows an information box with text over parent; nothing when the box
 // cannot be created.
 void ShowInformation(Window* parent, const char* text) {
-  InfoBox* box = new (std::nothrow) InfoBox(parent, String(text));
-  if (!box) return;
-  box->Execute();
-  delete box;
+  DialogTools::RunMessBox(new (std::nothrow) InfoBox(parent, String(text)));
 }
 
 // TRUE when the two host paths name one existing file, however they are

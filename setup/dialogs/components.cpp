@@ -128,11 +128,7 @@ void ComponentsDialog::ChangeInstallPathHdl(Button*) {
 
 void ComponentsDialog::OkHdl(Button*) {
   if (diskInfoValid && freeKB < totalKB) {
-    InfoBoxID_IB_NOSPACE* box = new (std::nothrow) InfoBoxID_IB_NOSPACE(this, ResId(IB_NOSPACE), 1);
-    if (box) {
-      box->Execute();
-      delete box;
-    }
+    DialogTools::RunMessBox(new (std::nothrow) InfoBoxID_IB_NOSPACE(this, ResId(IB_NOSPACE), 1));
     return;
   }
   installQub = aCheckBox1.ISCHECKED() ? 1 : 0;

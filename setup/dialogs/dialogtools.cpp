@@ -19,9 +19,14 @@ void DialogTools::CenterDialogPos(Window* dialog) {
 }
 
 BOOL DialogTools::ConfirmCancel(Window* dialog) {
-  QueryBoxID_QB_REALLYEXIT* box = new (std::nothrow) QueryBoxID_QB_REALLYEXIT(dialog, ResId(QB_REALLYEXIT), 1);
-  if (!box) return TRUE;
+  const short answer =
+      RunMessBox(new (std::nothrow) QueryBoxID_QB_REALLYEXIT(dialog, ResId(QB_REALLYEXIT), 1));
+  return answer == RET_YES || answer == kNoBox;
+}
+
+short DialogTools::RunMessBox(MessBox* box) {
+  if (!box) return kNoBox;
   const short answer = box->Execute();
   delete box;
-  return answer == RET_YES;
+  return answer;
 }

@@ -14,6 +14,11 @@ class DialogTools {
   // when the answer is Yes or the question cannot be created, so that the
   // dialog is to end with 0.
   static BOOL ConfirmCancel(Window* dialog);
+  // Runs a message box that has just been created on the heap, modally,
+  // and deletes it. Its answer (RET_OK, RET_YES, ...), or kNoBox when it
+  // could not be created (box is null), in which case nothing is shown.
+  static short RunMessBox(MessBox* box);
+  static constexpr short kNoBox = -1;
 };
 
 #endif

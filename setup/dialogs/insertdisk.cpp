@@ -35,14 +35,9 @@ InsertDiskDialog::~InsertDiskDialog() = default;
 BOOL InsertDiskDialog::IsInserted(Window* parent, int disk, String& path) {
   DirEntry entry(path);
   if (!entry.EXISTS()) {
-    InfoBoxID_IB_PATHDOESNTEXIST* box =
-        new (std::nothrow) InfoBoxID_IB_PATHDOESNTEXIST(parent, ResId(IB_PATHDOESNTEXIST), 1);
-    if (!box) {
-      app.ErrorExit(String(kNoBoxError));
-      return FALSE;
-    }
-    box->Execute();
-    delete box;
+    const short shown = DialogTools::RunMessBox(
+        new (std::nothrow) InfoBoxID_IB_PATHDOESNTEXIST(parent, ResId(IB_PATHDOESNTEXIST), 1));
+    if (shown == DialogTools::kNoBox) app.ErrorExit(String(kNoBoxError));
     return FALSE;
   }
   // The disk is known by its label file alone; what it holds is not read.
@@ -61,10 +56,7 @@ void InsertDiskDialog::OkHdl(Button*) {
     sourceDir = path;
     return;
   }
-  InfoBox* box = new (std::nothrow) InfoBox(this, String(kWrongDisk));
-  if (!box) return;
-  box->Execute();
-  delete box;
+  DialogTools::RunMessBox(new (std::nothrow) InfoBox(this, String(kWrongDisk)));
 }
 
 void InsertDiskDialog::CancelHdl(Button*) {

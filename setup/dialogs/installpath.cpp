@@ -15,10 +15,7 @@ constexpr short kOtherDirectory = 20;
 // Shows an information box over parent; skipped when it cannot be created.
 template <class Box>
 void ShowInfo(Window* parent, unsigned short id) {
-  Box* box = new (std::nothrow) Box(parent, ResId(id), 1);
-  if (!box) return;
-  box->Execute();
-  delete box;
+  DialogTools::RunMessBox(new (std::nothrow) Box(parent, ResId(id), 1));
 }
 
 }  // namespace
@@ -70,10 +67,10 @@ BOOL InstallPathDialog::ValidCheck(DirEntry& entry) {
 
 BOOL InstallPathDialog::ExistsCheck(DirEntry& entry) {
   if (!entry.EXISTS()) {
-    QueryBoxID_QB_CREATEDIR* ask = new (std::nothrow) QueryBoxID_QB_CREATEDIR(this, ResId(QB_CREATEDIR), 1);
-    if (!ask) return FALSE;
-    const short answer = ask->Execute();
-    delete ask;
+    // Nothing is created unless the answer is OK; a box that cannot be
+    // created is no answer.
+    const short answer =
+        DialogTools::RunMessBox(new (std::nothrow) QueryBoxID_QB_CREATEDIR(this, ResId(QB_CREATEDIR), 1));
     if (answer != RET_OK) return FALSE;
     // CREATEPATH makes the directories above the entry it is called on, so
     // a name below the chosen directory makes the chosen one too.
