@@ -40,7 +40,7 @@ Dialog::Dialog(Window* parent, const DialogResource* record)
   if (!record) return;
   resourceType_ = record->type;
   resourceId_ = record->id;
-  widget->setWindowTitle(QString::fromLatin1(record->title ? record->title : ""));
+  widget->setWindowTitle(ToQString(String(record->title)));
   widget->move(UnitsToPixelsX(record->x), UnitsToPixelsY(record->y));
   widget->setFixedSize(UnitsToPixelsX(record->width), UnitsToPixelsY(record->height));
 }
@@ -86,7 +86,9 @@ ModalDialog::~ModalDialog() = default;
 short ModalDialog::Execute() {
   if (!ended_ && !session::QuitRequested() && Widget()) {
     BlockLinks(false);
-    FocusFirstTabStop();
+    // The focus stays where the constructor put it (GRABFOCUS while the
+    // dialog was hidden); a dialog without one starts on its first tab stop.
+    if (!Widget()->focusWidget()) FocusFirstTabStop();
     ModalRun run(*this, Widget());
     run_ = &run;
     run.Run();

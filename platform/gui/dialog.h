@@ -51,9 +51,10 @@ class ModalDialog : public Dialog {
   ModalDialog(Window* parent, const ResId& id);
   ~ModalDialog() override;
 
-  // Shows the dialog, focuses its first tab stop and runs a loop modal to
-  // its parent until the dialog ends; the result is the last value given
-  // to ENDDIALOG, or 0 when QUIT ended the loop (or had been requested).
+  // Shows the dialog with the focus where GRABFOCUS put it, else on its
+  // first tab stop, and runs a loop modal to its parent until the dialog
+  // ends; the result is the last value given to ENDDIALOG, or 0 when QUIT
+  // ended the loop (or had been requested).
   short Execute();
   // Ends the dialog: it is hidden at once and nothing is dispatched to it
   // any more; Execute returns once the running handler has returned.

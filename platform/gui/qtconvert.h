@@ -12,13 +12,16 @@
 #include "platform/gui/geometry.h"
 #include "platform/tools/str.h"
 
-// Texts are 8-bit Latin-1 on the library's side.
+// Texts are bytes in the host's encoding, UTF-8, on the library's side. A
+// text too long for a String is cut before the character that would not fit.
 inline QString ToQString(const String& text) {
-  return QString::fromLatin1(text.GetStr(), text.Len());
+  return QString::fromUtf8(text.GetStr(), text.Len());
 }
 inline String FromQString(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return String(bytes.constData(), static_cast<uint16_t>(qMin<qsizetype>(bytes.size(), STRING_MAXLEN)));
+  const QByteArray bytes = text.toUtf8();
+  qsizetype length = qMin<qsizetype>(bytes.size(), STRING_MAXLEN);
+  while (length < bytes.size() && length > 0 && (bytes[length] & 0xC0) == 0x80) --length;
+  return String(bytes.constData(), static_cast<size_t>(length));
 }
 
 inline QColor ToQColor(const Color& color) {

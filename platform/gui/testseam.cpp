@@ -106,7 +106,7 @@ bool ModalView::Type(unsigned short editId, const std::string& text) {
   if (!edit || !edit->isEnabled()) return false;
   edit->setFocus(Qt::MouseFocusReason);
   edit->selectAll();
-  edit->insert(QString::fromLatin1(text.c_str()));
+  edit->insert(QString::fromStdString(text));
   return true;
 }
 

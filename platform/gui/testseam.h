@@ -1,5 +1,6 @@
 // The test seam: tests watch modal dialogs and message boxes start their
 // loops and act in them as the user would, and render windows to images.
+// Its texts are UTF-8, as the library's strings are.
 #ifndef PLATFORM_GUI_TESTSEAM_H
 #define PLATFORM_GUI_TESTSEAM_H
 

@@ -1,5 +1,7 @@
 #include "platform/gui/widgets.h"
 
+#include <QShortcut>
+
 #include "platform/gui/dialog.h"
 #include "platform/gui/qtconvert.h"
 
@@ -33,4 +35,9 @@ bool WindowBridge::Key(Window* window, QKeyEvent* event) {
   auto* dialog = dynamic_cast<Dialog*>(window);
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   return dialog && modifiers == Qt::NoModifier && dialog->HandleKey(event->key());
+}
+
+void CloseOnAltF4(QWidget* window) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+  QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
 }

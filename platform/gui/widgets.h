@@ -26,6 +26,10 @@ inline void EnableOwnedWindow(QWidget* window) {
   if (!window->isEnabled()) window->setEnabled(true);
 }
 
+// Alt+F4 closes the window as its close button does. A window manager takes
+// the key itself; without one (a bare X display) the window must.
+void CloseOnAltF4(QWidget* window);
+
 template <class Base>
 class Forwarding : public Base {
  public:

@@ -66,6 +66,7 @@ Window::~Window() {
 void Window::Attach(QWidget* outer, QWidget* surface) {
   widgets_->outer = outer;
   widgets_->surface = surface ? surface : outer;
+  if (outer->isWindow()) CloseOnAltF4(outer);
   const QColor background = widgets_->surface->palette().color(QPalette::Window);
   CHANGEBACKGROUNDBRUSH(Brush(Color(background.rgba64().red(), background.rgba64().green(),
                                     background.rgba64().blue())));

@@ -97,6 +97,16 @@ std::string ToBackslashes(std::string path) {
 
 }  // namespace
 
+void AppendPathStep(std::vector<std::string>& parts, bool rooted, const std::string& part) {
+  if (part.empty() || part == ".") return;
+  if (part != "..")
+    parts.push_back(part);
+  else if (!parts.empty() && parts.back() != "..")
+    parts.pop_back();
+  else if (!rooted)
+    parts.push_back(part);  // relative to the current directory
+}
+
 bool HostDriveDirectory(char letter, std::string& dir) {
   if (!std::isalpha(static_cast<unsigned char>(letter))) return false;
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -124,16 +134,20 @@ bool HostToLinuxPath(const char* host, std::string& linux_path) {
     base = "/";
   }
 
+  // "." and ".." are taken by their text before anything is looked up; a
+  // ".." at the root stays there, so a drive path never leaves its drive.
+  const bool rooted = !base.empty();
   std::vector<std::string> parts;
-  std::string exact = base;
   for (const char* p = rest; *p;) {
     while (IsSeparator(*p)) ++p;
     const char* start = p;
     while (*p && !IsSeparator(*p)) ++p;
     if (p == start) break;
-    parts.emplace_back(start, p);
-    Append(exact, parts.back());
+    AppendPathStep(parts, rooted, std::string(start, p));
   }
+  std::string exact = base;
+  for (const std::string& part : parts) Append(exact, part);
+  if (exact.empty() && *rest) exact = ".";  // "A\.." is the current directory
 
   // The common case: the exact spelling exists, one lstat.
   if (parts.empty() || Exists(exact)) {

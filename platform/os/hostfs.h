@@ -12,10 +12,18 @@
 #include <string>
 #include <vector>
 
-// The Linux path that a host-form path names. A component whose exact
-// spelling does not exist is matched case-insensitively. False when the path
-// lies on a drive that is not mapped (nothing exists there).
+// The Linux path that a host-form path names. "." and ".." components are
+// resolved by their text first, and ".." stops at the root: "C:\..\x" is
+// "C:\x" and "\..\x" is "/x"; only a relative path keeps leading ".." steps.
+// A component whose exact spelling does not exist is matched
+// case-insensitively. False when the path lies on a drive that is not mapped
+// (nothing exists there).
 bool HostToLinuxPath(const char* host, std::string& linux_path);
+
+// Appends one path component to parts as its text says: "." is no step,
+// ".." takes back the component before it and at a root (rooted) stays
+// there; only a relative path keeps leading ".." steps.
+void AppendPathStep(std::vector<std::string>& parts, bool rooted, const std::string& part);
 
 // The host form of a Linux path: "X:\rel\path" below a drive's directory
 // (the longest matching drive directory wins), else "\abs\path".

@@ -1,5 +1,6 @@
 #include "platform/tools/direntry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -20,6 +21,13 @@ bool SameName(const std::string& a, const std::string& b) {
         std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
+}
+
+// The components with every step applied.
+std::vector<std::string> Steps(const std::vector<std::string>& parts, bool rooted) {
+  std::vector<std::string> steps;
+  for (const std::string& part : parts) AppendPathStep(steps, rooted, part);
+  return steps;
 }
 
 bool IsDirectory(const std::string& host) {
@@ -72,7 +80,7 @@ void DirEntry::Parse(const std::string& text) {
   std::string part;
   for (; i <= text.size(); ++i) {
     if (i == text.size() || IsSeparator(text[i])) {
-      if (!part.empty() && part != ".") parts_.push_back(part);
+      AppendPathStep(parts_, rooted_, part);
       part.clear();
     } else if (IsValidNameChar(static_cast<unsigned char>(text[i]))) {
       part += text[i];
@@ -127,8 +135,8 @@ DirEntry& DirEntry::operator+=(const DirEntry& right) {
     *this = right;
     return *this;
   }
-  for (const std::string& part : right.parts_)
-    if (part != ".") parts_.push_back(part);
+  parts_ = Steps(parts_, rooted_);  // a listed "." or ".." on the left is a step
+  for (const std::string& part : right.parts_) AppendPathStep(parts_, rooted_, part);
   Classify();
   return *this;
 }
@@ -184,12 +192,16 @@ BOOL DirEntry::TOREL(const DirEntry& base) {
       std::toupper(static_cast<unsigned char>(drive_)) !=
           std::toupper(static_cast<unsigned char>(base.drive_)))
     return FALSE;
+  // A listed entry's name ("." or "..") is taken as a step here.
+  const std::vector<std::string> path = Steps(parts_, rooted_);
+  const std::vector<std::string> from = Steps(base.parts_, base.rooted_);
   size_t common = 0;
-  while (common < parts_.size() && common < base.parts_.size() &&
-         SameName(parts_[common], base.parts_[common]))
+  while (common < path.size() && common < from.size() && SameName(path[common], from[common]))
     ++common;
-  std::vector<std::string> rel(base.parts_.size() - common, "..");
-  rel.insert(rel.end(), parts_.begin() + common, parts_.end());
+  // Steps up out of the current directory cannot be undone by text.
+  if (std::find(from.begin() + common, from.end(), "..") != from.end()) return FALSE;
+  std::vector<std::string> rel(from.size() - common, "..");
+  rel.insert(rel.end(), path.begin() + common, path.end());
   drive_ = 0;
   rooted_ = false;
   parts_ = std::move(rel);

@@ -5,7 +5,11 @@
 // separator is ignored, repeated separators count as one and "." steps are
 // dropped. A drive letter always names the drive's root ("C:" and "C:X" are
 // read as "C:\" and "C:\X"): the drives of this platform have no current
-// directory of their own.
+// directory of their own. ".." steps are resolved by their text, when the
+// path is read and when paths are joined: a ".." takes back the name before
+// it and stops at a root ("C:\..\X" is "C:\X", "\..\X" is "\X"), so
+// nothing of a drive path leads outside the drive; a relative path keeps its
+// leading ".." steps.
 //
 // Text that is not a path leaves the error code TOOLS_ERR_INVALIDPATH and the
 // flag DIRENTRY_INVALID: a colon anywhere but after a leading drive letter,
@@ -68,8 +72,9 @@ class DirEntry {
   uint32_t KILL() const;
 
   // Makes the entry relative to base (".." steps where base goes deeper);
-  // FALSE, and nothing changes, when drive or rootedness differ or either
-  // entry is invalid. The result's flag: the base itself and "." give
+  // FALSE, and nothing changes, when drive or rootedness differ, either
+  // entry is invalid, or base climbs out of the current directory further
+  // than the entry does ("A" relative to "..\B"). The result's flag: the base itself and "." give
   // DIRENTRY_CURRENT, ".." gives DIRENTRY_PARENT, others DIRENTRY_NORMAL.
   BOOL TOREL(const DirEntry& base);
 
@@ -78,7 +83,8 @@ class DirEntry {
 
  private:
   friend class DIR;
-  // The entry name within the directory dir, taken as it stands, flag 0.
+  // The entry name within the directory dir, taken as it stands ("." and
+  // ".." included, so that GETNAME gives them back), flag 0.
   DirEntry(const DirEntry& dir, const std::string& name);
 
   void Parse(const std::string& text);

@@ -1,59 +1,17 @@
 // Dialogs from resources: controls, texts, geometry, the modal loop,
 // ENDDIALOG, the system menu and the keyboard.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
+#include <functional>
 
 #include "platform/gui/session.h"
 #include "platform/gui/tests/gui_fixture.h"
+#include "platform/gui/tests/test_dialogs.h"
 #include "platform/gui/tests/test_resources.h"
 #include "platform/gui/units.h"
 
 namespace {
-
-// The full test dialog as a generated class builds it.
-class FullDialog : public ModalDialog {
- public:
-  explicit FullDialog(Window* parent)
-      : ModalDialog(parent, ResId(kFullDialog)),
-        text(this, ResId(1)),
-        edit(this, ResId(1)),
-        check(this, ResId(1)),
-        ok(this, ResId(1)),
-        cancel(this, ResId(1)),
-        push(this, ResId(1)),
-        group(this, ResId(1)) {
-    RESMGR::POPCONTEXT();
-  }
-  FixedText text;
-  Edit edit;
-  CheckBox check;
-  OKButton ok;
-  CancelButton cancel;
-  PushButton push;
-  GroupBox group;
-
-  std::vector<std::string> log;
-  void PushHdl(Button*) { log.push_back("push"); }
-  void CheckHdl(CheckBox* box) { log.push_back(box->ISCHECKED() ? "checked" : "unchecked"); }
-  void EndTwiceHdl(Button*) {
-    ENDDIALOG(5);
-    log.push_back("after first end");
-    ENDDIALOG(7);
-    log.push_back("after second end");
-  }
-};
-
-class NoCancelDialog : public ModalDialog {
- public:
-  explicit NoCancelDialog(Window* parent)
-      : ModalDialog(parent, ResId(kNoCancelDialog)), ok(this, ResId(1)), other(this, ResId(1)) {
-    RESMGR::POPCONTEXT();
-    other.CHANGECLICKHDL(Link(this, &NoCancelDialog::OtherHdl));
-  }
-  void OtherHdl(Button*) { ENDDIALOG(20); }
-  OKButton ok;
-  PushButton other;
-};
 
 class BareDialog : public ModalDialog {
  public:
@@ -127,6 +85,61 @@ TEST_F(DialogTest, ExecuteShowsTheDialogFocusesTheFirstTabStopAndReturnsTheOkRes
   EXPECT_TRUE(user.Done());
 }
 
+// Runs the checks inside the dialog's loop; a check that stops them early
+// ends the dialog with -1 instead of leaving it open.
+void CheckThenEnd(ModalDialog& dialog, const std::function<void()>& checks) {
+  checks();
+  if (dialog.ISVISIBLE()) dialog.ENDDIALOG(-1);
+}
+
+TEST_F(DialogTest, DialogOpensWithTheFocusWhereItsConstructorPutIt) {
+  PlacedFocusDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    CheckThenEnd(dialog, [&] {
+      const std::vector<SeamControl> controls = view.Controls();
+      ASSERT_EQ(controls.size(), 2u);
+      EXPECT_FALSE(controls[0].focused);  // OK, the first tab stop
+      EXPECT_TRUE(controls[1].focused);
+      ASSERT_TRUE(WaitUntilActive(dialog));
+      EXPECT_EQ(QApplication::focusWidget(), dialog.other.Widget());
+      view.Click(RSC_OKBUTTON, 1);
+    });
+  });
+  EXPECT_EQ(dialog.Execute(), 1);
+}
+
+// As the components dialog does after a nested dialog has closed, and from
+// its Activate.
+TEST_F(DialogTest, FocusGrabbedInARunningDialogMovesAtOnce) {
+  PlacedFocusDialog dialog(appWindow.get());
+  user.Then([&](ModalView& view) {
+    CheckThenEnd(dialog, [&] {
+      ASSERT_TRUE(WaitUntilActive(dialog));
+      dialog.ok.GRABFOCUS();
+      EXPECT_EQ(QApplication::focusWidget(), dialog.ok.Widget());
+
+      InfoBox box(&dialog, String("nested"));
+      user.Then([](ModalView& boxView) { boxView.PressEnter(); });
+      box.Execute();
+      dialog.other.GRABFOCUS();
+      EXPECT_TRUE(view.Controls()[1].focused);
+      ASSERT_TRUE(WaitUntilActive(dialog));
+      EXPECT_EQ(QApplication::focusWidget(), dialog.other.Widget());
+
+      dialog.focusOkOnActivate = true;
+      const int activations = dialog.activations;
+      InfoBox second(&dialog, String("nested again"));
+      user.Then([](ModalView& boxView) { boxView.PressEnter(); });
+      second.Execute();
+      ASSERT_TRUE(WaitUntilActive(dialog));
+      EXPECT_GT(dialog.activations, activations);
+      EXPECT_EQ(QApplication::focusWidget(), dialog.ok.Widget());
+      view.PressEnter();  // the default button, wherever the focus is
+    });
+  });
+  EXPECT_EQ(dialog.Execute(), 20);
+}
+
 TEST_F(DialogTest, ButtonsWithoutLinksEndTheDialog) {
   struct Case {
     unsigned short type;
@@ -197,6 +210,29 @@ TEST_F(DialogTest, DialogWithoutTitleBarCannotBeClosedFromTheSystemMenu) {
     view.PressEscape();  // its Cancel button
   });
   EXPECT_EQ(dialog.Execute(), 0);
+}
+
+TEST_F(DialogTest, AltF4IsTheSystemMenusClose) {
+  FullDialog dialog(appWindow.get());
+  dialog.ok.CHANGECLICKHDL(Link(&dialog, &FullDialog::PushHdl));
+  user.Then([&](ModalView&) {
+    PressAltF4(dialog);
+    if (dialog.ISVISIBLE()) {
+      ADD_FAILURE() << "Alt+F4 left the dialog open";
+      dialog.ENDDIALOG(-1);
+    }
+  });
+  EXPECT_EQ(dialog.Execute(), 0);
+  EXPECT_TRUE(dialog.log.empty());
+
+  BareDialog bare(appWindow.get());  // no title bar, no system menu
+  user.Then([&](ModalView& view) {
+    PressAltF4(bare);
+    EXPECT_TRUE(bare.ISVISIBLE());
+    view.PressEscape();
+  });
+  EXPECT_EQ(bare.Execute(), 0);
+  EXPECT_TRUE(user.Done());
 }
 
 TEST_F(DialogTest, EnterClicksTheDefaultButtonWhereverTheFocusIs) {

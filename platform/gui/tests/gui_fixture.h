@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +15,25 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+
+// Lets Qt deliver the window system's report that the window has become
+// the active one (the platforms send it from the loop); false when it never
+// comes.
+inline bool WaitUntilActive(const Window& window, int milliseconds = 2000) {
+  return QTest::qWaitFor([&] { return window.Widget()->isActiveWindow(); }, milliseconds);
+}
+
+// Alt+F4 as the window system delivers it, so that window shortcuts see it,
+// to the active window's focus.
+inline void PressAltF4(const Window& window) {
+  if (!WaitUntilActive(window)) {
+    ADD_FAILURE() << "the window never became active";
+    return;
+  }
+  QWidget* widget = window.Widget();
+  QTest::keyClick(widget->focusWidget() ? widget->focusWidget() : widget, Qt::Key_F4,
+                  Qt::AltModifier);
+}
 
 class TestApp : public Application {
  public:

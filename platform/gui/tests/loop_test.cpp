@@ -195,4 +195,19 @@ TEST_F(LoopTest, ClosingTheApplicationWindowQuits) {
   EXPECT_EQ(app.queryExitCalls, 0);  // the program's own quit
 }
 
+TEST_F(LoopTest, AltF4OnTheApplicationWindowQuits) {
+  appWindow->SHOW();
+  appWindow->Widget()->activateWindow();
+  app.POSTUSEREVENT(1);
+  app.onEvent = [&](unsigned long) {
+    PressAltF4(*appWindow);
+    if (appWindow->ISVISIBLE()) {
+      ADD_FAILURE() << "Alt+F4 left the window open";
+      app.QUIT();
+    }
+  };
+  app.Execute();
+  EXPECT_FALSE(appWindow->ISVISIBLE());
+}
+
 }  // namespace

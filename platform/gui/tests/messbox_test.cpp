@@ -56,6 +56,12 @@ TEST_F(MessBoxTest, ExecuteReturnsTheButtonThatClosedTheBox) {
       {kOkCancel, true, [](ModalView& v) { v.ClickResult(RET_OK); }, RET_OK},
       {kOkCancel, true, [](ModalView& v) { v.ClickResult(RET_CANCEL); }, RET_CANCEL},
       {kOkCancel, true, [](ModalView& v) { v.CloseBySystemMenu(); }, RET_CANCEL},
+      {kOkCancel, true,
+       [](ModalView& v) {
+         PressAltF4(v.GetWindow());
+         if (v.GetWindow().ISVISIBLE()) v.ClickResult(RET_OK);  // left open: the case fails
+       },
+       RET_CANCEL},
       {kInfo, false, [](ModalView& v) { v.ClickResult(RET_OK); }, RET_OK},
   };
   for (const Case& c : cases) {

@@ -106,12 +106,19 @@ const ControlResource kBitmapControls[] = {
     {RSC_OKBUTTON, 1, 10, 40, 40, 12, "OK now", 0x0110, 0},
 };
 
+const ControlResource kTextsControls[] = {
+    {RSC_FIXEDTEXT, 1, 8, 6, 180, 10, kTextsFixedText, 0x0000, 0},
+    {RSC_EDIT, 1, 8, 20, 150, 12, nullptr, 0x0011, 0},
+    {RSC_OKBUTTON, 1, 20, 40, 40, 12, kTextsButton, 0x0110, 0},
+};
+
 const DialogResource kDialogs[] = {
     {RSC_MODALDIALOG, kFullDialog, "Full dialog", 10, 20, 200, 100, 0x0124, kFullControls, 7},
     {RSC_MODALDIALOG, kBareDialog, "Bare dialog", 0, 0, 180, 90, 0x0104, kBareControls, 3},
     {RSC_MODALDIALOG, kNoCancelDialog, "No cancel", 0, 0, 130, 60, 0x0124, kNoCancelControls, 2},
     {RSC_MODELESSDIALOG, kModeless, "Modeless", 58, 58, 210, 74, 0x0124, kModelessControls, 2},
     {RSC_MODALDIALOG, kBitmapDialog, "Bitmap", 0, 0, 100, 60, 0x0124, kBitmapControls, 2},
+    {RSC_MODALDIALOG, kTextsDialog, kTextsTitle, 0, 0, 200, 60, 0x0124, kTextsControls, 3},
 };
 
 const MessBoxResource kMessBoxes[] = {
@@ -139,7 +146,7 @@ const ApplicationResource kApplications[] = {{kAppResource, nullptr, 5, 3, 0, 0,
 
 struct Registration {
   Registration() {
-    RegisterResourceSet({kDialogs, 5, kMessBoxes, 4, kImageRefs, 3, kImages, 3, kStrings, 1,
+    RegisterResourceSet({kDialogs, 6, kMessBoxes, 4, kImageRefs, 3, kImages, 3, kStrings, 1,
                          kApplications, 1});
   }
 } registration;

@@ -8,6 +8,7 @@ enum : unsigned short {
   kNoCancelDialog = 102,  // OK and a default push button, no Cancel
   kModeless = 103,
   kBitmapDialog = 104,    // a FixedBitmap showing system bitmap 300
+  kTextsDialog = 105,     // non-ASCII texts, an edit field, OK
   kInfo = 200,            // InfoBox 200 and QueryBox 200 (Yes/No), 201 (OK/Cancel)
   kOkCancel = 201,
   kBitmap = 300,          // Bitmap 300 -> system bitmap 300 (4 x 3 pixels)
@@ -15,5 +16,10 @@ enum : unsigned short {
   kIcon = 310,            // Icon 310 -> system icon 310 (16 x 16 pixels)
   kAppResource = 256,
 };
+
+// The texts of kTextsDialog in UTF-8, with umlauts and the sharp s.
+inline constexpr char kTextsTitle[] = "Gr\303\266\303\237e";
+inline constexpr char kTextsFixedText[] = "Zielverzeichnis f\303\274r QUB";
+inline constexpr char kTextsButton[] = "Stra\303\237e";
 
 #endif

@@ -68,6 +68,62 @@ TEST_F(HostPathTest, BothSeparatorsAndRootedAndRelativePaths) {
   EXPECT_EQ(host_access("BIN", 0), 0);
 }
 
+TEST_F(HostPathTest, DotDotIsResolvedByItsTextAndStopsAtTheRoot) {
+  const struct {
+    const char* host;
+    std::string linux_path;
+  } cases[] = {
+      {"C:\\..\\..\\tmp", root_ / "tmp"},
+      {"C:..", root_.path()},
+      {"c:\\A\\..\\B", root_ / "B"},
+      {"C:\\A\\..\\..\\..\\B\\.\\C", root_ / "B/C"},
+      {"C:\\A\\B\\..", root_ / "A"},
+      {"C:/A/./../../x/", root_ / "x"},
+      {"\\..\\x", "/x"},
+      {"/tmp/../../..", "/"},
+      {"\\tmp\\.\\x\\..", "/tmp"},
+      // Relative paths keep their leading steps: they are the current
+      // directory's.
+      {"..\\x", "../x"},
+      {"A\\..\\..\\x", "../x"},
+      {"A\\..", "."},
+      {".", "."},
+      {"..\\..", "../.."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Linux(c.host), c.linux_path) << c.host;
+}
+
+// Drive C is a directory inside the scratch directory, so that what lies
+// beside it can be watched.
+TEST_F(HostPathTest, NoFileFunctionLeavesTheDrivesDirectory) {
+  const std::string drive = root_ / "drive";
+  ASSERT_EQ(mkdir(drive.c_str(), 0777), 0);
+  env_.Set("OS2_DRIVE_C", drive);
+  WriteFile(root_ / "outside", "keep");
+
+  HostFileStat st;
+  EXPECT_FALSE(host_stat("C:\\..\\outside", st));
+  EXPECT_EQ(host_access("C:\\..\\outside", 0), -1);
+  EXPECT_EQ(host_fopen("C:\\..\\outside", "rb"), nullptr);
+  EXPECT_EQ(host_remove("C:\\..\\outside"), -1);
+  EXPECT_EQ(ReadFile(root_ / "outside"), "keep");
+
+  FILE* f = host_fopen("C:\\..\\..\\made.txt", "w");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  EXPECT_TRUE(fs::exists(drive + "/made.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "made.txt"));
+  ASSERT_EQ(host_mkdir("C:\\..\\DIR"), 0);
+  EXPECT_TRUE(fs::is_directory(drive + "/DIR"));
+  EXPECT_EQ(host_rmdir("C:\\DIR\\..\\..\\DIR"), 0);
+  EXPECT_FALSE(fs::exists(drive + "/DIR"));
+
+  std::vector<std::string> names;
+  ASSERT_TRUE(host_list_dir("C:\\..", names));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "made.txt"}));
+}
+
 TEST_F(HostPathTest, CaseInsensitiveResolutionPrefersTheExactSpelling) {
   WriteFile(root_ / "Dir/File.TXT", "");
   WriteFile(root_ / "Dir/abc", "");

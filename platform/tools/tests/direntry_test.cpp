@@ -33,6 +33,16 @@ TEST(DirEntry, ReadsHostPaths) {
       {"..", "..", "..", DIRENTRY_PARENT},
       {"..\\X", "..\\X", "X", DIRENTRY_NORMAL},
       {"my dir\\a b.txt", "my dir\\a b.txt", "a b.txt", DIRENTRY_NORMAL},
+      // ".." by its text, stopping at a root.
+      {"C:\\..\\..\\tmp", "C:\\tmp", "tmp", DIRENTRY_NORMAL},
+      {"C:\\QUB13\\..", "C:\\", "", DIRENTRY_ROOT},
+      {"C:..\\X", "C:\\X", "X", DIRENTRY_NORMAL},
+      {"C:\\A\\B\\..\\..\\..\\C\\", "C:\\C", "C", DIRENTRY_NORMAL},
+      {"\\..\\x", "\\x", "x", DIRENTRY_NORMAL},
+      {"A\\..", ".", "", DIRENTRY_CURRENT},
+      {"A\\..\\..\\B", "..\\B", "B", DIRENTRY_NORMAL},
+      {"..\\..", "..\\..", "..", DIRENTRY_NORMAL},
+      {"..X\\...", "..X\\...", "...", DIRENTRY_NORMAL},  // names, not steps
   };
   for (const auto& c : cases) {
     DirEntry e(String(c.text), 0);
@@ -73,7 +83,11 @@ TEST(DirEntry, Joins) {
       {"A:\\DISK2\\", "qubdisk.2", "A:\\DISK2\\qubdisk.2"},
       {"C:\\A", "B\\C\\", "C:\\A\\B\\C"},
       {"C:\\A", ".", "C:\\A"},
-      {"C:\\A", "..", "C:\\A\\.."},
+      {"C:\\A", "..", "C:\\"},
+      {"C:\\A\\B", "..\\..\\..\\X", "C:\\X"},
+      {"\\A", "..\\..", "\\"},
+      {"A", "..\\..\\B", "..\\B"},
+      {"..", "..", "..\\.."},
       {"C:\\A", "D:\\B", "D:\\B"},  // an absolute right side replaces the left
       {"C:\\A", "\\B", "\\B"},
       {"REL", "C:\\", "C:\\"},
@@ -145,6 +159,9 @@ TEST(DirEntry, MadeRelative) {
       {"C:\\A\\B", "C:\\A\\C", "..\\B", DIRENTRY_NORMAL},
       {"C:\\A", "C:\\A\\C", "..", DIRENTRY_PARENT},
       {"A\\B", "A", "B", DIRENTRY_NORMAL},
+      {"..\\A", "B", "..\\..\\A", DIRENTRY_NORMAL},
+      {"..\\A", "..\\B", "..\\A", DIRENTRY_NORMAL},
+      {"C:\\..\\A", "C:\\B\\..", "A", DIRENTRY_NORMAL},
   };
   for (const auto& c : cases) {
     DirEntry e{String(c.entry)};
@@ -161,6 +178,20 @@ TEST(DirEntry, CannotBeMadeRelativeAcrossDrives) {
     EXPECT_FALSE(e.TOREL(DirEntry(String(base)))) << base;
     EXPECT_STREQ(e.GETFULL(), "C:\\QUB13\\X") << base;
     EXPECT_EQ(e.DIRENTRYFLAG(), DIRENTRY_NORMAL);
+  }
+}
+
+// Relative to a base that climbs above the current directory, the way back
+// down would need the current directory's name.
+TEST(DirEntry, CannotBeMadeRelativeToABaseAboveTheCurrentDirectory) {
+  const struct {
+    const char* entry;
+    const char* base;
+  } cases[] = {{"A", "..\\B"}, {"..\\A", "..\\..\\B"}, {"A\\B", ".."}};
+  for (const auto& c : cases) {
+    DirEntry e{String(c.entry)};
+    EXPECT_FALSE(e.TOREL(DirEntry(String(c.base)))) << c.entry << " to " << c.base;
+    EXPECT_STREQ(e.GETFULL(), Full(c.entry)) << c.entry;
   }
 }
 

@@ -199,6 +199,42 @@ TEST_F(ToolsDrive, DefaultTargetDirectoryIsCreatedOnDriveC) {
   EXPECT_TRUE(DirEntry(String("c:\\")).EXISTS());
 }
 
+// Drive C is a directory inside the scratch directory, so that what lies
+// beside it can be watched.
+TEST_F(ToolsDrive, DotDotNeverLeavesTheDrive) {
+  const fs::path drive = root_ / "drive";
+  fs::create_directory(drive);
+  setenv("OS2_DRIVE_C", drive.c_str(), 1);
+  WriteFile("outside.txt", 4);
+  fs::create_directory(root_ / "sibling");
+
+  EXPECT_STREQ(DirEntry(String("C:\\..\\..\\tmp")).GETFULL(), "C:\\tmp");
+  EXPECT_FALSE(DirEntry(String("C:\\..\\outside.txt")).EXISTS());
+  EXPECT_NE(DirEntry(String("C:\\..\\outside.txt")).KILL(), uint32_t{TOOLS_ERR_NONE});
+  EXPECT_NE(DirEntry(String("C:\\..\\..\\sibling")).KILL(), uint32_t{TOOLS_ERR_NONE});
+  EXPECT_TRUE(fs::exists(root_ / "outside.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "sibling"));
+
+  DirEntry target(String("C:\\..\\..\\QUB13\\..\\..\\made\\QUB13"), 0);
+  EXPECT_TRUE((target + DirEntry(String("temp"), 0)).CREATEPATH());
+  EXPECT_TRUE(fs::is_directory(drive / "made" / "QUB13"));
+  EXPECT_FALSE(fs::exists(root_ / "made"));
+  EXPECT_TRUE(target.EXISTS());
+
+  WriteFile("drive/inside.txt", 1);
+  EXPECT_EQ(DirEntry(String("C:\\made\\..\\..\\inside.txt")).KILL(), uint32_t{TOOLS_ERR_NONE});
+  EXPECT_FALSE(fs::exists(drive / "inside.txt"));
+
+  std::set<std::string> names;
+  DIR listing(DirEntry(String("C:\\..")), DIRENTRYKIND_FILE | DIRENTRYKIND_DIR);
+  for (uint32_t i = 0; i < listing.COUNT(); ++i) names.insert(listing[i].GETNAME().GetStr());
+  EXPECT_EQ(names, (std::set<std::string>{".", "..", "made"}));
+  // The listing's ".." of the drive's root is the root again.
+  for (uint32_t i = 0; i < listing.COUNT(); ++i)
+    EXPECT_EQ(FILESTAT(listing[i]).GetKind(), unsigned{DIRENTRYKIND_DIR});
+  EXPECT_EQ(CountOrdinary(DirEntry(String("C:\\..\\made\\QUB13\\.."))), 1u);
+}
+
 TEST_F(ToolsDrive, UnmappedDriveHoldsNothing) {
   unsetenv("OS2_DRIVE_Q");
   DirEntry q(String("Q:\\QUB13\\temp"), 0);

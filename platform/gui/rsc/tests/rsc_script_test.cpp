@@ -72,6 +72,7 @@ TEST(RscScript, ReadsEveryKindOfResource) {
 }
 
 struct BadScript {
+  const char* name;  // the case's name in the test list
   std::string script;
   int line;
   const char* message;
@@ -94,35 +95,46 @@ const std::string kDialogHead = "modaldialog D 1\n title \"t\"\n place 0 0\n siz
 INSTANTIATE_TEST_SUITE_P(
     Cases, RscScriptError,
     testing::Values(
-        BadScript{"window W 1\nend\n", 1, "unknown resource kind window"},
-        BadScript{"string S 1\n text \"x\"\n", 1, "without its 'end'"},
-        BadScript{"string S 1\n text \"open\nend\n", 2, "closing quote"},
-        BadScript{"string S 1\n text \"a\\tb\"\nend\n", 2, "unknown escape"},
-        BadScript{"string 1\n text \"x\"\nend\n", 1, "needs a name"},
-        BadScript{"bitmap B 1\n image 2\nend\n", 1, "has no name"},
-        BadScript{"string 9x 1\n text \"x\"\nend\n", 1, "C++ name"},
-        BadScript{"string S 70000\n text \"x\"\nend\n", 1, "within 1..65535"},
-        BadScript{"string S 1\nend\n", 1, "needs text"},
-        BadScript{"string S 1\n text \"a\"\n text \"b\"\nend\n", 3, "given twice"},
-        BadScript{"string S 1\n title \"a\"\nend\n", 2, "does not belong"},
-        BadScript{"string S 1\n text \"x\" more\nend\n", 2, "unexpected 'more'"},
-        BadScript{"string S 1\n text \"x\"\nend\nstring S 2\n text \"y\"\nend\n", 4, "name S is taken"},
-        BadScript{"string A 1\n text \"x\"\nend\nstring B 1\n text \"y\"\nend\n", 4, "string 1 given twice"},
-        BadScript{"infobox I 1\n buttons ok\n default yes\n text \"x\"\nend\n", 1, "not one of ok"},
-        BadScript{"querybox Q 1\n buttons maybe\nend\n", 2, "ok, okcancel or yesno"},
-        BadScript{"bitmap 256\n image 999\nend\n", 1, "no sysbitmap 999"},
-        BadScript{"icon I 256\n image 1\nend\nsysbitmap 1\n file \"a\"\nend\n", 1, "no sysicon 1"},
-        BadScript{"modaldialog D 1\n title \"t\"\nend\n", 1, "needs place"},
-        BadScript{kDialogHead + " control Button 1 place 0 0 size 1 1 style 0\nend\n", 6,
+        BadScript{"UnknownKind", "window W 1\nend\n", 1, "unknown resource kind window"},
+        BadScript{"MissingEnd", "string S 1\n text \"x\"\n", 1, "without its 'end'"},
+        BadScript{"OpenQuote", "string S 1\n text \"open\nend\n", 2, "closing quote"},
+        BadScript{"UnknownEscape", "string S 1\n text \"a\\tb\"\nend\n", 2, "unknown escape"},
+        BadScript{"StringWithoutName", "string 1\n text \"x\"\nend\n", 1, "needs a name"},
+        BadScript{"NamedBitmap", "bitmap B 1\n image 2\nend\n", 1, "has no name"},
+        BadScript{"NameNotCpp", "string 9x 1\n text \"x\"\nend\n", 1, "C++ name"},
+        BadScript{"IdOutOfRange", "string S 70000\n text \"x\"\nend\n", 1, "within 1..65535"},
+        BadScript{"StringWithoutText", "string S 1\nend\n", 1, "needs text"},
+        BadScript{"TextTwice", "string S 1\n text \"a\"\n text \"b\"\nend\n", 3, "given twice"},
+        BadScript{"KeywordOfAnotherKind", "string S 1\n title \"a\"\nend\n", 2, "does not belong"},
+        BadScript{"TrailingWord", "string S 1\n text \"x\" more\nend\n", 2, "unexpected 'more'"},
+        BadScript{"NameTaken", "string S 1\n text \"x\"\nend\nstring S 2\n text \"y\"\nend\n", 4,
+                  "name S is taken"},
+        BadScript{"IdTwice", "string A 1\n text \"x\"\nend\nstring B 1\n text \"y\"\nend\n", 4,
+                  "string 1 given twice"},
+        BadScript{"DefaultNotAmongTheButtons",
+                  "infobox I 1\n buttons ok\n default yes\n text \"x\"\nend\n", 1, "not one of ok"},
+        BadScript{"UnknownButtons", "querybox Q 1\n buttons maybe\nend\n", 2,
+                  "ok, okcancel or yesno"},
+        BadScript{"MissingSysbitmap", "bitmap 256\n image 999\nend\n", 1, "no sysbitmap 999"},
+        BadScript{"MissingSysicon", "icon I 256\n image 1\nend\nsysbitmap 1\n file \"a\"\nend\n", 1,
+                  "no sysicon 1"},
+        BadScript{"DialogWithoutPlace", "modaldialog D 1\n title \"t\"\nend\n", 1, "needs place"},
+        BadScript{"UnknownControlClass",
+                  kDialogHead + " control Button 1 place 0 0 size 1 1 style 0\nend\n", 6,
                   "unknown control class Button"},
-        BadScript{kDialogHead + " control FixedText 1 place 0 0 style 0\nend\n", 6,
+        BadScript{"ControlWithoutSize",
+                  kDialogHead + " control FixedText 1 place 0 0 style 0\nend\n", 6,
                   "needs place, size and style"},
-        BadScript{kDialogHead + " control FixedText 1 place 0 0 size 1 1 style 0 bitmap 3\nend\n",
+        BadScript{"BitmapOnAFixedText",
+                  kDialogHead + " control FixedText 1 place 0 0 size 1 1 style 0 bitmap 3\nend\n",
                   6, "only a FixedBitmap"},
-        BadScript{kDialogHead + " control FixedText 1 place 0 0 size 1 1 style 0\n"
-                                              " control FixedText 1 place 0 0 size 1 1 style 0\nend\n",
+        BadScript{"ControlTwice",
+                  kDialogHead + " control FixedText 1 place 0 0 size 1 1 style 0\n"
+                                " control FixedText 1 place 0 0 size 1 1 style 0\nend\n",
                   7, "FixedText 1 given twice"},
-        BadScript{kDialogHead + " control FixedBitmap 1 place 0 0 size 1 1 style 0 bitmap 5\nend\n",
-                  6, "no sysbitmap 5"}));
+        BadScript{"MissingControlBitmap",
+                  kDialogHead + " control FixedBitmap 1 place 0 0 size 1 1 style 0 bitmap 5\nend\n",
+                  6, "no sysbitmap 5"}),
+    [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
 
 }  // namespace
