@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/x_desktop.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
+#include "tests/support/x_desktop.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +32,9 @@ namespace {
 
 // Window titles: the welcome dialog, the other dialogs, and the message
 // boxes, which take the main window's title.
-const char* const kWelcomeTitle = "^QUB V1\\.3 Setup$";
-const char* const kDialogTitle = "^QUB V1\\.3 installation$";
-const char* const kBoxTitle = "^QUB V1\\.3 Installation$";
+const char* const kWelcomeTitle = "QUB V1.3 Setup";
+const char* const kDialogTitle = "QUB V1.3 installation";
+const char* const kBoxTitle = "QUB V1.3 Installation";
 
 // The product as the sample manifest packs it.
 const char* const kProductFiles[] = {"QUB.EXE", "README.TXT", "QUB.HLP", "EXAMPLES/HELLO.QUB",
@@ -98,7 +98,9 @@ class InstallOnX : public testing::Test {
                  {"QUBINST1"},
                  {"PATH=/usr/bin:/bin", "TMP=" + HostForm(dir_ / "tmp"), "HOME=" + dir_ / "home",
                   "OS2_DRIVE_C=" + dir_ / "c", "DISPLAY=" + desktop_->Display(), "LANG=C",
-                  "QT_QPA_PLATFORM=xcb"},
+                  "QT_QPA_PLATFORM=xcb",
+                  // No session bus: libdbus would try to start one on the display.
+                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
                  dir_.path(),
                  ""};
     fs::create_directories(dir_ / "session");

@@ -19,7 +19,7 @@
 #include "platform/gui/tests/gui_fixture.h"
 #include "platform/gui/tests/test_dialogs.h"
 #include "platform/gui/tests/test_resources.h"
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/x_desktop.h"
 #include "tests/support/scratch.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A real X server for end-to-end tests: Xvfb on a display of its own
 // choosing, and a user at its keyboard (xdotool).
-#ifndef TESTS_E2E_X_DESKTOP_H
-#define TESTS_E2E_X_DESKTOP_H
+#ifndef TESTS_SUPPORT_X_DESKTOP_H
+#define TESTS_SUPPORT_X_DESKTOP_H
 
 #include <sys/types.h>
 
@@ -22,10 +22,10 @@ class XDesktop {
   const std::string& Display() const { return display_; }
   pid_t ServerPid() const { return server_; }
 
-  // Waits up to timeout_s seconds for a visible window whose title matches
-  // the regular expression and whose id is not in seen; adds it to seen and
+  // Waits up to timeout_s seconds for a visible window of exactly that
+  // title (letter case counts) whose id is not in seen; adds it to seen and
   // returns its id, or "" on time-out.
-  std::string WaitForNewWindow(const std::string& title_regex, std::set<std::string>& seen,
+  std::string WaitForNewWindow(const std::string& title, std::set<std::string>& seen,
                                int timeout_s = 30);
   // Gives the window the keyboard focus (as clicking into it would).
   bool Focus(const std::string& window);

@@ -1,4 +1,4 @@
-#include "tests/e2e/x_desktop.h"
+#include "tests/support/x_desktop.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -79,16 +80,26 @@ bool XDesktop::Xdotool(const std::vector<std::string>& args, std::string* out) {
   return result.status == 0;
 }
 
-std::string XDesktop::WaitForNewWindow(const std::string& title_regex, std::set<std::string>& seen,
+std::string XDesktop::WaitForNewWindow(const std::string& title, std::set<std::string>& seen,
                                        int timeout_s) {
+  // xdotool matches names as regular expressions, ignoring letter case:
+  // it finds the candidates, and each one's name is then compared whole.
+  std::string pattern;
+  for (char c : title) {
+    if (std::strchr(".^$*+?()[]{}|\\", c)) pattern += '\\';
+    pattern += c;
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
   while (std::chrono::steady_clock::now() < deadline) {
     std::string ids;
-    Xdotool({"search", "--onlyvisible", "--name", title_regex}, &ids);
+    Xdotool({"search", "--onlyvisible", "--name", "^" + pattern + "$"}, &ids);
     std::istringstream lines(ids);
-    std::string id;
-    while (lines >> id)
-      if (seen.insert(id).second) return id;
+    std::string id, name;
+    while (lines >> id) {
+      if (seen.count(id) || !Xdotool({"getwindowname", id}, &name) || name != title + "\n") continue;
+      seen.insert(id);
+      return id;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return "";
