@@ -8,10 +8,7 @@
 // return: the exit has requested the end of the message loop.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <string>
-#include <system_error>
 
 #include "platform/os/hostfs.h"
 #include "setup/app.h"
@@ -65,15 +62,6 @@ BOOL RunStep(StepDialog* dialog, BOOL takesCancelExit) {
 // cannot be created.
 void ShowInformation(Window* parent, const char* text) {
   DialogTools::RunMessBox(new (std::nothrow) InfoBox(parent, String(text)));
-}
-
-// TRUE when the two host paths name one existing file, however they are
-// spelled (drive or absolute path, letter case, links).
-BOOL IsSameFile(const char* first, const char* second) {
-  std::string firstPath, secondPath;
-  if (!HostToLinuxPath(first, firstPath) || !HostToLinuxPath(second, secondPath)) return FALSE;
-  std::error_code error;
-  return std::filesystem::equivalent(firstPath, secondPath, error) ? TRUE : FALSE;
 }
 
 // The path of a file name in directory, as a whole text.
@@ -143,7 +131,7 @@ void InstallAppWindow::CopyListFile() {
   // A target directory that is the temporary directory would have the list
   // file emptied by its own copy: it is left as it is.
   const String copyPath = PathIn(installPath, kListFileName);
-  if (IsSameFile(copyPath, listFilePath)) {
+  if (host_same_file(copyPath, listFilePath)) {
     std::fclose(list);
     return;
   }

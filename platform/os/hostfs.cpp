@@ -243,6 +243,13 @@ bool host_stat(const char* path, HostFileStat& st) {
   return true;
 }
 
+bool host_same_file(const char* first, const char* second) {
+  std::string a, b;
+  struct stat sa, sb;
+  return HostToLinuxPath(first, a) && HostToLinuxPath(second, b) && stat(a.c_str(), &sa) == 0 &&
+         stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool host_list_dir(const char* path, std::vector<std::string>& names) {
   std::string p;
   if (!HostToLinuxPath(path, p)) return false;

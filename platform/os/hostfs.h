@@ -56,6 +56,10 @@ struct HostFileStat {
 // False when nothing of that path exists.
 bool host_stat(const char* path, HostFileStat& st);
 
+// True when both paths name one existing file or directory, however they
+// are spelled (drive or rooted path, letter case, "..", links).
+bool host_same_file(const char* first, const char* second);
+
 // The names in a directory, "." and ".." included; false when it cannot be read.
 bool host_list_dir(const char* path, std::vector<std::string>& names);
 

@@ -18,11 +18,9 @@
 
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include "ar/ar.h"
 #include "platform/os/hostfs.h"
@@ -83,15 +81,6 @@ BOOL IsPresent(const DirEntry& file) {
   if (!probe) return FALSE;
   std::fclose(probe);
   return TRUE;
-}
-
-// TRUE when the two host paths name one existing file, however they are
-// spelled (drive or absolute path, letter case, links).
-BOOL IsSameFile(const char* first, const char* second) {
-  std::string firstPath, secondPath;
-  if (!HostToLinuxPath(first, firstPath) || !HostToLinuxPath(second, secondPath)) return FALSE;
-  std::error_code error;
-  return std::filesystem::equivalent(firstPath, secondPath, error) ? TRUE : FALSE;
 }
 
 // name within directory.
@@ -313,7 +302,7 @@ BOOL CopyFilesDialog::CopyFile(const String& source, const String& destination,
                                unsigned long size) {
   if (!DialogAtCheckPoint()) return FALSE;
   // Opening the destination would empty the source itself.
-  if (IsSameFile(source, destination)) return FALSE;
+  if (host_same_file(source, destination)) return FALSE;
 
   aFixedText3.SETTEXT(DirEntry(source).GETNAME());
   const uint32_t bytes = static_cast<uint32_t>(size);

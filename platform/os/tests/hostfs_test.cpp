@@ -188,6 +188,19 @@ TEST_F(HostPathTest, StatAndListing) {
   EXPECT_FALSE(host_list_dir("C:\\D\\five", names));
 }
 
+TEST_F(HostPathTest, SameFileHoweverItIsSpelled) {
+  WriteFile(root_ / "D/five", "12345");
+  WriteFile(root_ / "D/six", "12345");
+  const std::string linux_path = HostForm(root_ / "D/five");
+  EXPECT_TRUE(host_same_file("C:\\D\\five", "c:\\d\\FIVE"));
+  EXPECT_TRUE(host_same_file("C:\\D\\five", linux_path.c_str()));
+  EXPECT_TRUE(host_same_file("C:\\X\\..\\D\\five", "C:\\D\\.\\five"));
+  EXPECT_FALSE(host_same_file("C:\\D\\five", "C:\\D\\six"));
+  EXPECT_FALSE(host_same_file("C:\\D\\five", "C:\\D\\seven"));
+  EXPECT_FALSE(host_same_file("C:\\D\\seven", "C:\\D\\seven"));
+  EXPECT_FALSE(host_same_file("Q:\\five", "Q:\\five"));
+}
+
 TEST_F(HostPathTest, BackToHostFormTheLongestDriveDirectoryWins) {
   env_.Set("OS2_DRIVE_C", "/srv/c");
   env_.Set("OS2_DRIVE_D", "/srv/c/deep/");
