@@ -29,7 +29,7 @@ const std::vector<std::pair<QMessageBox::StandardButton, short>> kBoxButtons = {
 
 QMessageBox* BoxOf(const Window& window) { return qobject_cast<QMessageBox*>(window.Widget()); }
 
-Control* FindControl(const Window& window, unsigned short type, unsigned short id) {
+Control* ControlOf(const Window& window, unsigned short type, unsigned short id) {
   auto* dialog = dynamic_cast<const Dialog*>(&window);
   if (!dialog) return nullptr;
   for (Control* control : dialog->Controls())
@@ -84,6 +84,12 @@ std::vector<SeamControl> ModalView::Controls() const {
   return result;
 }
 
+std::optional<SeamControl> ModalView::FindControl(unsigned short type, unsigned short id) const {
+  for (const SeamControl& control : Controls())
+    if (control.type == type && control.id == id) return control;
+  return std::nullopt;
+}
+
 std::vector<short> ModalView::Buttons() const {
   std::vector<short> result;
   if (QMessageBox* box = BoxOf(window_))
@@ -101,7 +107,7 @@ short ModalView::DefaultButton() const {
 }
 
 bool ModalView::Type(unsigned short editId, const std::string& text) {
-  Control* control = FindControl(window_, RSC_EDIT, editId);
+  Control* control = ControlOf(window_, RSC_EDIT, editId);
   auto* edit = control ? qobject_cast<QLineEdit*>(control->Widget()) : nullptr;
   if (!edit || !edit->isEnabled()) return false;
   edit->setFocus(Qt::MouseFocusReason);
@@ -111,7 +117,7 @@ bool ModalView::Type(unsigned short editId, const std::string& text) {
 }
 
 bool ModalView::Click(unsigned short type, unsigned short id) {
-  Control* control = FindControl(window_, type, id);
+  Control* control = ControlOf(window_, type, id);
   auto* button = control ? qobject_cast<QAbstractButton*>(control->Widget()) : nullptr;
   if (!button) return false;
   button->click();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class ModalView {
   std::string Text() const;   // the box's message
   QRect Geometry() const;     // on the screen
   std::vector<SeamControl> Controls() const;  // a dialog's, in tab order
+  // The dialog's control of that resource type and local id, if it has one.
+  std::optional<SeamControl> FindControl(unsigned short type, unsigned short id) const;
   std::vector<short> Buttons() const;         // a box's, as results
   short DefaultButton() const;                // -1: none
 

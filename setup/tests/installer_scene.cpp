@@ -62,9 +62,8 @@ void Stray(const ModalView& view, const char* expected) {
 }
 
 std::string ControlText(const ModalView& view, unsigned short type, unsigned short id) {
-  for (const SeamControl& control : view.Controls())
-    if (control.type == type && control.id == id) return control.text;
-  return "(no such control)";
+  const std::optional<SeamControl> control = view.FindControl(type, id);
+  return control ? control->text : "(no such control)";
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ QPoint StandardPlace(const Window& dialog) {
                 static_cast<int>((screen.Height() - own.Height()) / 4 * 3));
 }
 
-const SeamControl* Find(const std::vector<SeamControl>& controls, unsigned short type, unsigned short id) {
-  for (const SeamControl& control : controls)
-    if (control.type == type && control.id == id) return &control;
-  return nullptr;
-}
-
 void Answer(ModalView& view, short result) {
   EXPECT_EQ(view.ResourceId(), QB_REALLYEXIT);
   view.ClickResult(result);
@@ -82,9 +76,8 @@ TEST(SimpleDialogs, WelcomeOpensInItsPlaceWithInstallNowFocused) {
   ScriptedUser user;
   user.Then([&](ModalView& view) {
     EXPECT_EQ(view.Title(), "QUB V1.3 Setup");
-    const std::vector<SeamControl> controls = view.Controls();
-    const SeamControl* install = Find(controls, RSC_OKBUTTON, 1);
-    ASSERT_NE(install, nullptr);
+    const std::optional<SeamControl> install = view.FindControl(RSC_OKBUTTON, 1);
+    ASSERT_TRUE(install);
     EXPECT_EQ(install->text, "install now");
     EXPECT_TRUE(install->focused);
     EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
@@ -100,9 +93,9 @@ TEST(SimpleDialogs, WelcomeTabMovesBetweenItsButtons) {
   ScriptedUser user;
   user.Then([&](ModalView& view) {
     view.PressKey(Qt::Key_Tab);
-    EXPECT_TRUE(Find(view.Controls(), RSC_CANCELBUTTON, 1)->focused);
+    EXPECT_TRUE(view.FindControl(RSC_CANCELBUTTON, 1).value().focused);
     view.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(Find(view.Controls(), RSC_OKBUTTON, 1)->focused);
+    EXPECT_TRUE(view.FindControl(RSC_OKBUTTON, 1).value().focused);
     view.PressEnter();
   });
   EXPECT_EQ(dialog.Execute(), 1);
@@ -113,9 +106,8 @@ TEST(SimpleDialogs, CancelledNoticeEndsWithOneByItsOkButton) {
   ScriptedUser user;
   user.Then([&](ModalView& view) {
     EXPECT_EQ(view.Title(), "QUB V1.3 installation");
-    const std::vector<SeamControl> controls = view.Controls();
-    const SeamControl* text = Find(controls, RSC_FIXEDTEXT, 1);
-    ASSERT_NE(text, nullptr);
+    const std::optional<SeamControl> text = view.FindControl(RSC_FIXEDTEXT, 1);
+    ASSERT_TRUE(text);
     EXPECT_EQ(text->text, "Installation CANCELED. QUB has NOT been installed on your system.");
     EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
     view.PressEnter();
@@ -128,11 +120,10 @@ TEST(SimpleDialogs, ErrorNoticeShowsItsDescription) {
   ScriptedUser user;
   user.Then([&](ModalView& view) {
     EXPECT_EQ(view.Title(), "QUB V1.3 installation");
-    const std::vector<SeamControl> controls = view.Controls();
-    const SeamControl* description = Find(controls, RSC_FIXEDTEXT, 3);
-    ASSERT_NE(description, nullptr);
+    const std::optional<SeamControl> description = view.FindControl(RSC_FIXEDTEXT, 3);
+    ASSERT_TRUE(description);
     EXPECT_EQ(description->text, "A:\\qubsetup.inf");
-    EXPECT_EQ(Find(controls, RSC_FIXEDTEXT, 1)->text, "ERROR occured");
+    EXPECT_EQ(view.FindControl(RSC_FIXEDTEXT, 1).value().text, "ERROR occured");
     EXPECT_EQ(dialog.Widget()->pos(), StandardPlace(dialog));
     view.Click(RSC_OKBUTTON, 1);
   });

@@ -97,10 +97,9 @@ INSTANTIATE_TEST_SUITE_P(States, JudgeTest, testing::ValuesIn(kVerdicts),
 
 // The control of that type and local id as the dialog shows it now.
 SeamControl Shown(const ModalView& view, unsigned short type, unsigned short id) {
-  for (const SeamControl& control : view.Controls())
-    if (control.type == type && control.id == id) return control;
-  ADD_FAILURE() << "no control " << type << "/" << id;
-  return {};
+  const std::optional<SeamControl> control = view.FindControl(type, id);
+  if (!control) ADD_FAILURE() << "no control " << type << "/" << id;
+  return control.value_or(SeamControl());
 }
 
 std::string Text(const ModalView& view, unsigned short id) { return Shown(view, RSC_FIXEDTEXT, id).text; }

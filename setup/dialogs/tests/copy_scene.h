@@ -55,9 +55,8 @@ class CopyScene : public testing::Test {
 
 // The text of a dialog's control; empty when there is no such control.
 inline std::string ControlText(const ModalView& view, unsigned short type, unsigned short id) {
-  for (const SeamControl& control : view.Controls())
-    if (control.type == type && control.id == id) return control.text;
-  return std::string();
+  const std::optional<SeamControl> control = view.FindControl(type, id);
+  return control ? control->text : std::string();
 }
 
 // Runs action once the widget has gone.

@@ -25,10 +25,9 @@ using Step = ScriptedUser::Step;
 
 // The control of that type and local id as the dialog shows it now.
 SeamControl Shown(const ModalView& view, unsigned short type, unsigned short id) {
-  for (const SeamControl& control : view.Controls())
-    if (control.type == type && control.id == id) return control;
-  ADD_FAILURE() << "no control " << type << "/" << id;
-  return {};
+  const std::optional<SeamControl> control = view.FindControl(type, id);
+  if (!control) ADD_FAILURE() << "no control " << type << "/" << id;
+  return control.value_or(SeamControl());
 }
 
 // A message box of that kind and id, answered with result.
