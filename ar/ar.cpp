@@ -19,6 +19,11 @@ uint32_t member_crc;
 uint8_t abort_flag;
 unsigned char chunk_buf[CHUNK_SIZE];
 
+// Stream buffers of the archive and of the member's file during Extract, so
+// that reads and writes reach the system in large pieces.
+static char archive_stream_buf[64 * 1024];
+static char member_stream_buf[128 * 1024];
+
 static CreatePathCallbackFunc CreatePathCallback;
 static ProgressNotifyFunc ProgressNotify;
 static StartNotifyFunc StartNotify;
@@ -121,6 +126,16 @@ static bool is_path_below(const char* name)
     }
 }
 
+// A control character would reach the lines of files that list the members
+// (a line end adds a line of its own).
+static bool has_control_character(const char* name)
+{
+    for (const char* p = name; *p != '\0'; p++)
+        if (static_cast<unsigned char>(*p) < 0x20)
+            return true;
+    return false;
+}
+
 static bool method_accepted()
 {
     const unsigned char* m = header_buf + HDR_METHOD;
@@ -153,7 +168,7 @@ void extract_member(int to_file, const char* dest_dir)
 {
     char* name = reinterpret_cast<char*>(header_buf + HDR_NAME);
     if (to_file) {
-        if (!is_path_below(name)) {
+        if (!is_path_below(name) || has_control_character(name)) {
             skipped_count++;
             skip_member_data();
             return;
@@ -168,6 +183,7 @@ void extract_member(int to_file, const char* dest_dir)
             skip_member_data();
             return;
         }
+        setvbuf(outfile, member_stream_buf, _IOFBF, sizeof member_stream_buf);
     } else {
         outfile = stdout;
     }
@@ -191,6 +207,7 @@ void extract_member(int to_file, const char* dest_dir)
 
     const uint32_t total = compsize;
     int reported = 0;
+    crc = 0;
     while (origsize != 0 && !abort_flag) {
         const unsigned int n = origsize < CHUNK_SIZE ? origsize : CHUNK_SIZE;
         if (stored) {
@@ -198,6 +215,10 @@ void extract_member(int to_file, const char* dest_dir)
                 error("Can't read");
         } else {
             decode(n, chunk_buf);
+            // Bits past the member's data were consumed: the stream is used
+            // up, and what the decoder makes of zero bits is no data.
+            if (zero_bytes > LOOKAHEAD_BYTES)
+                error("Can't read");
         }
         fwrite_crc(chunk_buf, static_cast<int>(n), outfile);
         origsize -= n;
@@ -209,6 +230,9 @@ void extract_member(int to_file, const char* dest_dir)
             }
         }
     }
+    // The next header follows the last byte the bit reader took.
+    if (!stored)
+        hand_back_read_ahead();
     // Buffered data reaches the disk only here; a failure is a failed write.
     if (to_file) {
         const int closed = fclose(outfile);
@@ -216,6 +240,11 @@ void extract_member(int to_file, const char* dest_dir)
         if (closed != 0)
             error("Unable to write");
     }
+    // The whole member was written: its data must have the header's CRC. A
+    // member cut short by Abort is not checked, so that a cancelled
+    // extraction never ends in a fatal report.
+    if (!abort_flag && crc != member_crc)
+        error("CRC error");
 }
 
 int Extract(const char* archive, const char* dest_dir)
@@ -223,6 +252,7 @@ int Extract(const char* archive, const char* dest_dir)
     arcfile = host_fopen(archive, "rb");
     if (arcfile == nullptr)
         return 0;
+    setvbuf(arcfile, archive_stream_buf, _IOFBF, sizeof archive_stream_buf);
     make_crctable();
     abort_flag = 0;
     skipped_count = 0;

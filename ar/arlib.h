@@ -62,9 +62,17 @@ extern uint32_t bitbuf;     // next 32 bits of the input stream, MSB first
 extern unsigned int byte_buf;   // byte being fed in (reader) or filled (writer)
 extern int byte_bits;       // reader: bits of byte_buf not yet in bitbuf;
                             // writer: bits of byte_buf still free
+extern uint32_t zero_bytes; // zero bytes the reader supplied past the member's data
+// The reader holds 32 bits beyond those consumed, so a stream that consumes
+// no bit past its data takes at most this many zero bytes.
+constexpr uint32_t LOOKAHEAD_BYTES = 4;
 void init_getbits();
 void fillbuf(int n);
 unsigned int getbits(int n);
+// Seeks the archive back over the bytes the copy loop read ahead and the
+// stream has not taken, so that its position is right behind the last byte
+// taken; called where the position is read.
+void hand_back_read_ahead();
 
 extern uint8_t unpackable;  // set when the compressed stream outgrows its input
 void init_putbits();

@@ -101,7 +101,7 @@ void decode(unsigned int count, unsigned char* buffer)
     BufferedBitReader stream;
     BufferedBits bits{stream, {}};
     bits.load();
-    int32_t symbols_left = block_left;
+    uint32_t symbols_left = block_left;
     for (;;) {
         if (symbols_left == 0) {
             bits.store();

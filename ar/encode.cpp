@@ -3,8 +3,8 @@
 // The strings that begin at the last 8192 positions are held in a trie with
 // compressed paths. Node numbers: 1..8191 internal nodes, 8192..8447 the
 // roots (one per first byte), 8192..16383 the leaves (leaf p is position p),
-// 16384..28911 the heads of the hashed child lists. Roots and leaves share
-// numbers but not arrays, so they never collide.
+// 16384..32767 the heads of the hashed child lists. Roots and leaves share
+// numbers but not fields, so they never collide.
 #include <cstdlib>
 #include <cstring>
 
@@ -16,20 +16,29 @@ constexpr int DICSIZ = 8192;       // window size, the distance limit
 constexpr int MAXMATCH = 256;
 constexpr int THRESHOLD = 3;       // shorter matches are sent as literals
 constexpr int WINDOW_SIZE = 2 * DICSIZ + MAXMATCH;
-constexpr int NODE_COUNT = DICSIZ + 256;           // internal nodes and roots
-constexpr int HEAD_LIMIT = NODE_COUNT + 16 * 255 + 2 * DICSIZ;  // 28912
+constexpr int HEAD_COUNT = 1 << 14;
+constexpr int HEAD_BASE = 2 * DICSIZ;               // the first list head
+constexpr int NODE_SLOTS = HEAD_BASE + HEAD_COUNT;  // 32768
 constexpr int ROOT = DICSIZ;       // root of the strings that begin with byte b: ROOT + b
 constexpr short MARK = static_cast<short>(0x8000);  // update mark of node_pos
+
+// The fields of one node number. An internal node uses all of them; a leaf
+// tree_parent, link_prev and link_next; a root node_level, child_count and
+// node_pos; a list head link_next alone. Kept together, a walk through the
+// tree touches one place per node.
+struct TreeNode {
+    short tree_parent;
+    short link_prev;
+    short link_next;            // child lists, the free list, replacement records
+    short node_pos;             // a recent position through the node, maybe marked
+    unsigned char node_level;   // internal nodes: bytes shared below; roots: 1
+    unsigned char child_count;  // children of an internal node, modulo 256
+};
 
 }  // namespace
 
 static unsigned char* window_buf;
-static unsigned char* node_level;  // internal nodes: bytes shared below; roots: 1
-static unsigned char* child_count; // children of an internal node, modulo 256
-static short* node_pos;            // a recent position through the node, maybe marked
-static short* tree_parent;
-static short* link_prev;
-static short* link_next;           // child lists, the free list, replacement records
+static TreeNode* nodes;
 
 static short cur_pos;
 static short match_pos;
@@ -38,9 +47,11 @@ static short free_node;
 static int lookahead;
 
 // Head of the list that holds the child of q whose strings continue with c.
+// The byte is spread over the node number's bits twice, so that the
+// children of nearby nodes and of the roots fall on different heads.
 static inline int list_head(int q, int c)
 {
-    return q + (c << 4) + 2 * DICSIZ;
+    return HEAD_BASE + ((q ^ (c << 5) ^ (c << 11)) & (HEAD_COUNT - 1));
 }
 
 // A position as the tree holds it (8192..16383, unmarked), as a place in
@@ -64,69 +75,64 @@ static void alloc_encoder()
     if (window_buf != nullptr)
         return;
     window_buf = alloc_array<unsigned char>(WINDOW_SIZE);
-    node_level = alloc_array<unsigned char>(NODE_COUNT);
-    child_count = alloc_array<unsigned char>(NODE_COUNT);
-    node_pos = alloc_array<short>(NODE_COUNT);
-    tree_parent = alloc_array<short>(2 * DICSIZ);
-    link_prev = alloc_array<short>(2 * DICSIZ);
-    link_next = alloc_array<short>(HEAD_LIMIT);
+    nodes = alloc_array<TreeNode>(NODE_SLOTS);
 }
 
 static void init_tree()
 {
     for (int i = ROOT; i < ROOT + 256; i++) {
-        node_level[i] = 1;
-        node_pos[i] = 0;
+        nodes[i].node_level = 1;
+        nodes[i].node_pos = 0;
     }
     for (int i = DICSIZ; i < 2 * DICSIZ; i++)
-        tree_parent[i] = 0;
+        nodes[i].tree_parent = 0;
     free_node = 1;
     for (int i = 1; i < DICSIZ - 1; i++)
-        link_next[i] = static_cast<short>(i + 1);
-    link_next[DICSIZ - 1] = 0;
-    for (int i = 2 * DICSIZ; i < HEAD_LIMIT; i++)
-        link_next[i] = 0;
+        nodes[i].link_next = static_cast<short>(i + 1);
+    nodes[DICSIZ - 1].link_next = 0;
+    for (int i = HEAD_BASE; i < NODE_SLOTS; i++)
+        nodes[i].link_next = 0;
 }
 
-// The child of q on the list of (q, c), or 0; tree_parent[0] stops the walk.
+// The child of q on the list of (q, c), or 0; nodes[0].tree_parent stops the walk.
 static short find_child(short q, unsigned char c)
 {
-    short r = link_next[list_head(q, c)];
-    tree_parent[0] = q;
-    while (tree_parent[r] != q)
-        r = link_next[r];
+    short r = nodes[list_head(q, c)].link_next;
+    nodes[0].tree_parent = q;
+    while (nodes[r].tree_parent != q)
+        r = nodes[r].link_next;
     return r;
 }
 
 static void add_child(short q, unsigned char c, short r)
 {
     const int h = list_head(q, c);
-    const short t = link_next[h];
-    link_next[h] = r;
-    link_next[r] = t;
-    link_prev[t] = r;
-    link_prev[r] = static_cast<short>(h);
-    tree_parent[r] = q;
-    child_count[q]++;
+    const short t = nodes[h].link_next;
+    nodes[h].link_next = r;
+    nodes[r].link_next = t;
+    nodes[t].link_prev = r;
+    nodes[r].link_prev = static_cast<short>(h);
+    nodes[r].tree_parent = q;
+    nodes[q].child_count++;
 }
 
 // Puts node to in node from's place on from's list.
 static inline void take_place(short to, short from)
 {
-    const short prev = link_prev[from];
-    link_prev[to] = prev;
-    link_next[prev] = to;
-    const short next = link_next[from];
-    link_next[to] = next;
-    link_prev[next] = to;
+    const short prev = nodes[from].link_prev;
+    nodes[to].link_prev = prev;
+    nodes[prev].link_next = to;
+    const short next = nodes[from].link_next;
+    nodes[to].link_next = next;
+    nodes[next].link_prev = to;
 }
 
 static inline void unlink(short r)
 {
-    const short prev = link_prev[r];
-    const short next = link_next[r];
-    link_next[prev] = next;
-    link_prev[next] = prev;
+    const short prev = nodes[r].link_prev;
+    const short next = nodes[r].link_next;
+    nodes[prev].link_next = next;
+    nodes[next].link_prev = prev;
 }
 
 // Inserts a new internal node above old at depth match_len, where the
@@ -134,12 +140,12 @@ static inline void unlink(short r)
 void split(short old)
 {
     const short fresh = free_node;
-    free_node = link_next[fresh];
-    child_count[fresh] = 0;
+    free_node = nodes[fresh].link_next;
+    nodes[fresh].child_count = 0;
     take_place(fresh, old);
-    tree_parent[fresh] = tree_parent[old];
-    node_level[fresh] = static_cast<unsigned char>(match_len);
-    node_pos[fresh] = cur_pos;
+    nodes[fresh].tree_parent = nodes[old].tree_parent;
+    nodes[fresh].node_level = static_cast<unsigned char>(match_len);
+    nodes[fresh].node_pos = cur_pos;
     add_child(fresh, window_buf[match_pos + match_len], old);
     add_child(fresh, window_buf[cur_pos + match_len], cur_pos);
 }
@@ -153,19 +159,19 @@ __attribute__((flatten)) static void insert_and_match()
     if (match_len >= 4) {
         match_len--;
         r = static_cast<short>((match_pos + 1) | DICSIZ);
-        while ((q = tree_parent[r]) == 0)
-            r = link_next[r];  // a replaced leaf leads to its successor
-        while (node_level[q] >= match_len) {
+        while ((q = nodes[r].tree_parent) == 0)
+            r = nodes[r].link_next;  // a replaced leaf leads to its successor
+        while (nodes[q].node_level >= match_len) {
             r = q;
-            q = tree_parent[q];
+            q = nodes[q].tree_parent;
         }
         short t = q;
-        while (node_pos[t] < 0) {
-            node_pos[t] = cur_pos;
-            t = tree_parent[t];
+        while (nodes[t].node_pos < 0) {
+            nodes[t].node_pos = cur_pos;
+            t = nodes[t].tree_parent;
         }
         if (t < DICSIZ)
-            node_pos[t] = static_cast<short>(cur_pos | MARK);
+            nodes[t].node_pos = static_cast<short>(cur_pos | MARK);
     } else {
         q = static_cast<short>(window_buf[cur_pos] + ROOT);
         const unsigned char c = window_buf[cur_pos + 1];
@@ -184,8 +190,8 @@ __attribute__((flatten)) static void insert_and_match()
             j = MAXMATCH;
             match_pos = r;
         } else {
-            j = node_level[r];
-            match_pos = static_cast<short>(node_pos[r] & 0x7FFF);
+            j = nodes[r].node_level;
+            match_pos = static_cast<short>(nodes[r].node_pos & 0x7FFF);
         }
         if (match_pos >= cur_pos)
             match_pos = static_cast<short>(match_pos - DICSIZ);
@@ -211,7 +217,7 @@ __attribute__((flatten)) static void insert_and_match()
         match_len = len;
         if (match_len >= MAXMATCH)
             break;
-        node_pos[r] = cur_pos;
+        nodes[r].node_pos = cur_pos;
         q = r;
         const unsigned char c = cur[match_len];
         if ((r = find_child(q, c)) == 0) {
@@ -224,47 +230,47 @@ __attribute__((flatten)) static void insert_and_match()
     // All 256 bytes match the leaf r: the new leaf takes its place, and r
     // keeps a record of its successor.
     take_place(cur_pos, r);
-    tree_parent[cur_pos] = q;
-    tree_parent[r] = 0;
-    link_next[r] = cur_pos;
+    nodes[cur_pos].tree_parent = q;
+    nodes[r].tree_parent = 0;
+    nodes[r].link_next = cur_pos;
 }
 
 // Removes the leaf cur_pos, whose string has just left the window. A node
 // left with one child is merged away, its position passed upward.
 static void remove_node()
 {
-    if (tree_parent[cur_pos] == 0)
+    if (nodes[cur_pos].tree_parent == 0)
         return;
     unlink(cur_pos);
-    const short r = tree_parent[cur_pos];
-    tree_parent[cur_pos] = 0;
-    if (r >= DICSIZ || --child_count[r] > 1)
+    const short r = nodes[cur_pos].tree_parent;
+    nodes[cur_pos].tree_parent = 0;
+    if (r >= DICSIZ || --nodes[r].child_count > 1)
         return;
 
-    const int t = window_place(node_pos[r] & 0x7FFF);
+    const int t = window_place(nodes[r].node_pos & 0x7FFF);
     int s = t;
-    short q = tree_parent[r];
+    short q = nodes[r].tree_parent;
     int u;
-    while ((u = node_pos[q]) < 0) {
+    while ((u = nodes[q].node_pos) < 0) {
         u = window_place(u & 0x7FFF);
         if (u > s)
             s = u;
-        node_pos[q] = static_cast<short>(s | DICSIZ);
-        q = tree_parent[q];
+        nodes[q].node_pos = static_cast<short>(s | DICSIZ);
+        q = nodes[q].tree_parent;
     }
     if (q < DICSIZ) {
-        u = window_place(node_pos[q]);
+        u = window_place(nodes[q].node_pos);
         if (u > s)
             s = u;
-        node_pos[q] = static_cast<short>(s | DICSIZ | MARK);
+        nodes[q].node_pos = static_cast<short>(s | DICSIZ | MARK);
     }
 
-    const short child = find_child(r, window_buf[t + node_level[r]]);
+    const short child = find_child(r, window_buf[t + nodes[r].node_level]);
     unlink(child);
     take_place(child, r);
-    tree_parent[child] = tree_parent[r];
-    tree_parent[r] = 0;
-    link_next[r] = free_node;
+    nodes[child].tree_parent = nodes[r].tree_parent;
+    nodes[r].tree_parent = 0;
+    nodes[r].link_next = free_node;
     free_node = r;
 }
 

@@ -10,7 +10,7 @@ uint16_t right[2 * NC - 1];
 
 uint16_t char_table[1 << CHAR_TABLE_BITS];
 uint16_t aux_table[1 << AUX_TABLE_BITS];
-int32_t block_left;
+uint32_t block_left;
 
 constexpr int MAX_CODE_LEN = 16;
 
@@ -103,7 +103,7 @@ void read_char_lengths()
 
 void read_block_header()
 {
-    block_left = static_cast<int32_t>(getbits(16));
+    block_left = getbits(16);
     read_aux_lengths(NT, 5, 3);
     read_char_lengths();
     read_aux_lengths(NP, 4, -1);

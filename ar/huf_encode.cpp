@@ -19,12 +19,7 @@ uint16_t aux_code[NT];
 // The position-code symbol of a position value: its bit length.
 static inline int bit_length(unsigned int p)
 {
-    int k = 0;
-    while (p != 0) {
-        k++;
-        p >>= 1;
-    }
-    return k;
+    return p == 0 ? 0 : 32 - __builtin_clz(p);
 }
 
 void huf_encode_start()

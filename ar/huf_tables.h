@@ -10,7 +10,10 @@ constexpr int AUX_TABLE_BITS = 8;
 
 extern uint16_t char_table[1 << CHAR_TABLE_BITS];
 extern uint16_t aux_table[1 << AUX_TABLE_BITS];
-extern int32_t block_left;  // literal/length symbols left in the block
+// Literal/length symbols left in the block, counted modulo 2^32: a block of
+// size 0 goes on to the member's end, which no member reaches within 2^32
+// symbols.
+extern uint32_t block_left;
 
 // Reads the block size and the three codes of the next block.
 void read_block_header();

@@ -34,22 +34,26 @@ static inline uint32_t load_le32(const unsigned char* p)
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
+// The CRC has 16 bits, so only the first two bytes of each sixteen meet it:
+// the other fourteen lookups are combined without waiting for it.
 static void update_crc(const unsigned char* p, int n)
 {
     uint32_t c = crc;
     for (; n >= 16; p += 16, n -= 16) {
-        const uint32_t w0 = load_le32(p) ^ c;
+        const uint32_t w0 = load_le32(p);
         const uint32_t w1 = load_le32(p + 4);
         const uint32_t w2 = load_le32(p + 8);
         const uint32_t w3 = load_le32(p + 12);
-        c = crctable[15][w0 & 0xFF] ^ crctable[14][(w0 >> 8) & 0xFF] ^
-            crctable[13][(w0 >> 16) & 0xFF] ^ crctable[12][w0 >> 24] ^
-            crctable[11][w1 & 0xFF] ^ crctable[10][(w1 >> 8) & 0xFF] ^
-            crctable[9][(w1 >> 16) & 0xFF] ^ crctable[8][w1 >> 24] ^
-            crctable[7][w2 & 0xFF] ^ crctable[6][(w2 >> 8) & 0xFF] ^
-            crctable[5][(w2 >> 16) & 0xFF] ^ crctable[4][w2 >> 24] ^
-            crctable[3][w3 & 0xFF] ^ crctable[2][(w3 >> 8) & 0xFF] ^
-            crctable[1][(w3 >> 16) & 0xFF] ^ crctable[0][w3 >> 24];
+        const uint32_t rest =
+            ((crctable[13][(w0 >> 16) & 0xFF] ^ crctable[12][w0 >> 24]) ^
+             (crctable[11][w1 & 0xFF] ^ crctable[10][(w1 >> 8) & 0xFF])) ^
+            ((crctable[9][(w1 >> 16) & 0xFF] ^ crctable[8][w1 >> 24]) ^
+             (crctable[7][w2 & 0xFF] ^ crctable[6][(w2 >> 8) & 0xFF])) ^
+            ((crctable[5][(w2 >> 16) & 0xFF] ^ crctable[4][w2 >> 24]) ^
+             (crctable[3][w3 & 0xFF] ^ crctable[2][(w3 >> 8) & 0xFF])) ^
+            (crctable[1][(w3 >> 16) & 0xFF] ^ crctable[0][w3 >> 24]);
+        const uint32_t head = (w0 ^ c) & 0xFFFF;
+        c = rest ^ crctable[15][head & 0xFF] ^ crctable[14][head >> 8];
     }
     for (; n > 0; p++, n--)
         c = crctable[0][(c ^ *p) & 0xFF] ^ (c >> 8);

@@ -9,7 +9,7 @@ uint8_t unpackable;
 static inline void emit_byte(unsigned int b)
 {
     if (compsize < origsize) {
-        putc(static_cast<int>(b & 0xFF), outfile);
+        putc_unlocked(static_cast<int>(b & 0xFF), outfile);
         compsize++;
     } else {
         unpackable = 1;

@@ -1,6 +1,8 @@
 // arbench FILE...: speed and ratio of the lh5 compressor and of extraction,
-// beside zlib's deflate (level 6) and inflate on the same bytes. Each figure
-// is the best of several runs in this process.
+// beside zlib's deflate (level 6) and inflate on the same bytes. Extraction
+// decodes, checks the CRC and writes the file; inflate is timed with the
+// writing of the same bytes to a file beside it. Each figure is the median
+// of several runs in this process.
 #include <zlib.h>
 
 #include <algorithm>
@@ -17,20 +19,21 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr const char* kMemberName = "BENCH.DAT";
 
 template <typename F>
-double best_seconds(F run)
+double median_seconds(F run)
 {
-    double best = 1e300;
+    std::vector<double> times;
     for (int i = 0; i < kRuns; i++) {
         const auto t0 = std::chrono::steady_clock::now();
         run();
         const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        best = std::min(best, d.count());
+        times.push_back(d.count());
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[kRuns / 2];
 }
 
 bool read_file(const std::string& path, std::vector<unsigned char>& data)
@@ -82,32 +85,39 @@ void bench(const std::string& path, const std::filesystem::path& tmp)
     const std::string dest = (tmp / "out").string() + "/";
     std::filesystem::create_directories(tmp / "out");
 
-    const double t_encode = best_seconds([&] { compress_to_null(path.c_str()); });
+    const double t_encode = median_seconds([&] { compress_to_null(path.c_str()); });
     const uint32_t packed = unpackable ? origsize : compsize;  // stored when it does not pack
     std::string error;
     if (!WriteArchive(archive, {{kMemberName, path}}, error)) {
         printf("%s: %s\n", path.c_str(), error.c_str());
         return;
     }
-    const double t_extract = best_seconds([&] { Extract(archive.c_str(), dest.c_str()); });
+    const double t_extract = median_seconds([&] { Extract(archive.c_str(), dest.c_str()); });
     std::vector<unsigned char> back;
     const bool same = read_file(dest + kMemberName, back) && back == data;
 
     std::vector<unsigned char> z(compressBound(data.size()));
     uLongf zlen = 0;
-    const double t_deflate = best_seconds([&] {
+    const double t_deflate = median_seconds([&] {
         zlen = z.size();
         compress2(z.data(), &zlen, data.data(), data.size(), 6);
     });
     std::vector<unsigned char> plain(data.size());
-    const double t_inflate = best_seconds([&] {
+    const std::string inflated = dest + "INFLATED.DAT";
+    const double t_inflate = median_seconds([&] {
         uLongf n = plain.size();
         uncompress(plain.data(), &n, z.data(), zlen);
+        FILE* f = fopen(inflated.c_str(), "wb");
+        if (f != nullptr) {
+            fwrite(plain.data(), 1, n, f);
+            fclose(f);
+        }
     });
 
-    printf("%-40s %11zu  %6.1f%% %9.1f %9.1f   %6.1f%% %9.1f %9.1f%s\n", path.c_str(), data.size(),
-           percent(packed, data.size()), mb_per_s(data.size(), t_encode), mb_per_s(data.size(), t_extract),
-           percent(zlen, data.size()), mb_per_s(data.size(), t_deflate), mb_per_s(data.size(), t_inflate),
+    printf("%-40s %11zu  %6.1f%% %9.1f %9.1f   %6.1f%% %9.1f %9.1f   %6.2f %6.2f%s\n", path.c_str(),
+           data.size(), percent(packed, data.size()), mb_per_s(data.size(), t_encode),
+           mb_per_s(data.size(), t_extract), percent(zlen, data.size()), mb_per_s(data.size(), t_deflate),
+           mb_per_s(data.size(), t_inflate), t_encode / t_deflate, t_extract / t_inflate,
            same ? "" : "  EXTRACTED DATA DIFFERS");
     fflush(stdout);
 }
@@ -132,9 +142,11 @@ int main(int argc, char** argv)
     const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("arbench-" + stamp);
     std::filesystem::create_directories(tmp);
 
-    printf("best of %d runs; ratio = compressed / original; speeds in MB/s of original bytes\n", kRuns);
-    printf("%-40s %11s  %7s %9s %9s   %7s %9s %9s\n", "file", "bytes", "lh5", "encode", "extract", "zlib-6",
-           "deflate", "inflate");
+    printf("median of %d runs; lh5 and zlib-6 = compressed / original; speeds in MB/s of original bytes;\n"
+           "inflate includes writing the file; enc/def and ext/inf are the ratios of the times\n",
+           kRuns);
+    printf("%-40s %11s  %7s %9s %9s   %7s %9s %9s   %6s %6s\n", "file", "bytes", "lh5", "encode", "extract",
+           "zlib-6", "deflate", "inflate", "enc/def", "ext/inf");
     for (int i = 1; i < argc; i++)
         bench(argv[i], tmp);
     std::filesystem::remove_all(tmp);

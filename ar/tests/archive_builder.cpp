@@ -11,7 +11,7 @@ std::string le32(uint32_t v)
     return le16(v & 0xFFFF) + le16(v >> 16);
 }
 
-std::string member_bytes(const MemberSpec& m)
+std::string member_bytes(const TestMember& m)
 {
     // Each extended header is its content followed by the next one's length.
     std::string chain;
@@ -28,7 +28,8 @@ std::string member_bytes(const MemberSpec& m)
                                               : static_cast<uint32_t>(m.data.size());
     std::string h = m.method + le32(compsize) + le32(origsize) + le32(0) +
                     std::string(1, '\x20') + std::string(1, '\x01') +
-                    std::string(1, static_cast<char>(m.name.size())) + m.name + le16(m.crc) + "M" +
+                    std::string(1, static_cast<char>(m.name.size())) + m.name +
+                    le16(m.crc >= 0 ? static_cast<unsigned int>(m.crc) : reference_crc16(m.data)) + "M" +
                     le16(first);
     unsigned int sum = 0;
     for (unsigned char c : h)
@@ -37,10 +38,10 @@ std::string member_bytes(const MemberSpec& m)
            chain + m.data;
 }
 
-std::string archive_bytes(const std::vector<MemberSpec>& members)
+std::string archive_bytes(const std::vector<TestMember>& members)
 {
     std::string a;
-    for (const MemberSpec& m : members)
+    for (const TestMember& m : members)
         a += member_bytes(m);
     return a + std::string(1, '\0');
 }

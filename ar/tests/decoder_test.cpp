@@ -175,6 +175,9 @@ TEST_F(DecoderTest, BitReaderTakesBytesOnlyAsNeeded)
     EXPECT_EQ(getbits(16), 0x89A0u);
     EXPECT_EQ(bitbuf, 0u);
     EXPECT_EQ(ftell(arcfile), 5);
+    // 44 bits consumed of the 40 that the data holds: one zero byte more
+    // than the look-ahead of a stream that stays inside its data.
+    EXPECT_EQ(zero_bytes, LOOKAHEAD_BYTES + 1);
 }
 
 TEST_F(DecoderTest, BitReaderReadsOnesPastTheEndOfTheFile)
@@ -348,30 +351,31 @@ TEST_F(DecoderTest, PendingMatchIsDroppedAtTheNextMember)
 // ---- the copy loop's reader against the plain bit reader -----------------
 
 struct ReaderState {
-    uint32_t compsize, bitbuf, byte_buf;
+    uint32_t compsize, bitbuf, byte_buf, zero_bytes;
     int byte_bits;
     long position;
     std::string out;
     bool operator==(const ReaderState& o) const
     {
         return compsize == o.compsize && bitbuf == o.bitbuf && byte_buf == o.byte_buf &&
-               byte_bits == o.byte_bits && position == o.position && out == o.out;
+               zero_bytes == o.zero_bytes && byte_bits == o.byte_bits && position == o.position &&
+               out == o.out;
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const ReaderState& s)
 {
     return os << "compsize " << s.compsize << " bitbuf " << s.bitbuf << " byte_buf " << s.byte_buf
-              << " byte_bits " << s.byte_bits << " position " << s.position << " output of "
-              << s.out.size();
+              << " zero_bytes " << s.zero_bytes << " byte_bits " << s.byte_bits << " position "
+              << s.position << " output of " << s.out.size();
 }
 
 ReaderState state_after(const std::string& out)
 {
-    return {compsize, bitbuf, byte_buf, byte_bits, ftell(arcfile), out};
+    return {compsize, bitbuf, byte_buf, zero_bytes, byte_bits, ftell(arcfile), out};
 }
 
-// The copy loop as the decoder's description gives it, on decode_c and
+// The copy loop written plainly, one symbol at a time through decode_c and
 // decode_p: the plain bit reader takes every byte.
 class PlainDecoder {
 public:
@@ -439,32 +443,48 @@ TEST_F(DecoderTest, CopyLoopLeavesThePlainReadersStateAfterEveryChunk)
         {"three bytes of data", tiny + "x", 3, 100},
         {"no data", "xyz", 0, 20000},
     };
+    // The copy loop hands its read-ahead back to the archive after every
+    // chunk, or after the member only (between chunks the archive position
+    // is then not compared); the plain decoder reads nothing ahead.
+    enum Run { EACH_CHUNK, MEMBER_END, PLAIN };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<ReaderState> fast, plain;
-        for (int pass = 0; pass < 2; pass++) {
+        std::vector<ReaderState> states[3];
+        for (int run : {EACH_CHUNK, MEMBER_END, PLAIN}) {
             open_data("pad" + c.file, c.compsize);
             fseek(arcfile, 3, SEEK_SET);
             PlainDecoder reference;
-            if (pass == 0)
-                decode_start();
-            else
+            if (run == PLAIN)
                 reference.start();
+            else
+                decode_start();
             std::string out;
             for (uint32_t left = c.size; left != 0;) {
                 const unsigned int k = left < CHUNK_SIZE ? left : CHUNK_SIZE;
-                if (pass == 0)
-                    decode(k, chunk_buf);
-                else
+                if (run == PLAIN)
                     reference.chunk(k, chunk_buf);
+                else
+                    decode(k, chunk_buf);
                 out.append(reinterpret_cast<char*>(chunk_buf), k);
                 left -= k;
-                (pass == 0 ? fast : plain).push_back(state_after(out));
+                if (run == EACH_CHUNK || left == 0)
+                    hand_back_read_ahead();
+                states[run].push_back(state_after(out));
+                if (run == MEMBER_END && left != 0)
+                    states[run].back().position = -1;
             }
         }
-        ASSERT_EQ(fast.size(), plain.size());
-        for (size_t i = 0; i < fast.size(); i++)
-            EXPECT_EQ(fast[i], plain[i]) << "after chunk " << i;
+        const std::vector<ReaderState>& plain = states[PLAIN];
+        for (int run : {EACH_CHUNK, MEMBER_END}) {
+            SCOPED_TRACE(run == EACH_CHUNK ? "handed back after every chunk" : "handed back after the member");
+            ASSERT_EQ(states[run].size(), plain.size());
+            for (size_t i = 0; i < plain.size(); i++) {
+                ReaderState expected = plain[i];
+                if (states[run][i].position == -1)
+                    expected.position = -1;
+                EXPECT_EQ(states[run][i], expected) << "after chunk " << i;
+            }
+        }
     }
 }
 

@@ -137,7 +137,10 @@ TEST_P(Dots, OnePlusOnePerWindowSlide)
 
 INSTANTIATE_TEST_SUITE_P(Encode, Dots,
                          testing::Values(std::make_pair(size_t{8191}, 1), std::make_pair(size_t{8192}, 2),
-                                         std::make_pair(size_t{10000}, 2), std::make_pair(size_t{20000}, 3)));
+                                         std::make_pair(size_t{10000}, 2), std::make_pair(size_t{20000}, 3)),
+                         [](const testing::TestParamInfo<std::pair<size_t, int>>& info) {
+                             return std::to_string(info.param.first) + "Bytes";
+                         });
 
 // Near the end of the input the tree compares bytes behind it. Here the last
 // "abc" continues with such a byte: a 'd' left there by an earlier input

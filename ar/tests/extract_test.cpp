@@ -16,6 +16,7 @@ namespace {
 
 std::vector<std::string> events;
 bool abort_on_start;
+bool abort_on_progress;
 
 void on_create_path(const char* path)
 {
@@ -33,6 +34,8 @@ void on_start(char* name, unsigned long compressed, unsigned long size)
 void on_progress(int percent)
 {
     events.push_back("progress " + std::to_string(percent));
+    if (abort_on_progress)
+        Abort();
 }
 
 std::vector<std::string> progress_events()
@@ -44,15 +47,20 @@ std::vector<std::string> progress_events()
     return p;
 }
 
-// An lh5 stream of one block that holds data as literals.
-std::string literal_stream(const std::string& data)
+// An lh5 member whose stream is one block that holds data as literals.
+TestMember compressed_member(const std::string& data)
 {
     BlockWriter block(flat_char_lengths(), flat_pos_lengths());
     BitWriter w;
     block.header(w, static_cast<unsigned int>(data.size()));
     for (unsigned char c : data)
         block.literal(w, c);
-    return w.finish();
+    TestMember m;
+    m.method = "-lh5-";
+    m.data = w.finish();
+    m.origsize = static_cast<int64_t>(data.size());
+    m.crc = reference_crc16(data);
+    return m;
 }
 
 std::string pattern_data(size_t n)
@@ -72,6 +80,7 @@ protected:
     {
         events.clear();
         abort_on_start = false;
+        abort_on_progress = false;
         SetCreatePathCallbackFunc(on_create_path);
         SetStartNotifyFunc(on_start);
         SetProgressNotifyFunc(on_progress);
@@ -84,7 +93,7 @@ protected:
         SetStartNotifyFunc(nullptr);
         SetProgressNotifyFunc(nullptr);
     }
-    int extract(const std::vector<MemberSpec>& members)
+    int extract(const std::vector<TestMember>& members)
     {
         WriteFile(archive, archive_bytes(members));
         return Extract(archive.c_str(), dest.c_str());
@@ -113,9 +122,9 @@ TEST_F(ExtractTest, ArchiveThatCannotBeOpened)
 
 TEST_F(ExtractTest, StoredMembersAreCopiedWithoutProgress)
 {
-    MemberSpec empty;
+    TestMember empty;
     empty.name = "EMPTY.DAT";
-    MemberSpec data;
+    TestMember data;
     data.name = "DATA.DAT";
     data.data = pattern_data(20000);
     EXPECT_EQ(extract({empty, data}), 1);
@@ -131,11 +140,8 @@ TEST_F(ExtractTest, StoredMembersAreCopiedWithoutProgress)
 
 TEST_F(ExtractTest, CompressedMemberReportsRisingProgressPerChunk)
 {
-    MemberSpec m;
-    m.method = "-lh5-";
     const std::string data = pattern_data(20000);
-    m.data = literal_stream(data);
-    m.origsize = 20000;
+    const TestMember m = compressed_member(data);
     EXPECT_EQ(extract({m}), 1);
     EXPECT_EQ(out("A.TXT"), data);
     ASSERT_GE(events.size(), 2u);
@@ -150,18 +156,16 @@ TEST_F(ExtractTest, CompressedMemberReportsRisingProgressPerChunk)
 
 TEST_F(ExtractTest, StartCallbackGetsWhatTheDecoderLeft)
 {
-    // Data of three bytes: the decoder's start takes them all (then zero bits).
-    MemberSpec m;
+    // Data of three bytes: the decoder's start takes them all. (Decoding
+    // them would run past the data; the abort stops before any.)
+    TestMember m;
     m.method = "-lh5-";
-    m.data = std::string("\x00\x03\x00", 3);  // block of 3 symbols; the rest reads as zeros
+    m.data = std::string("\x00\x03\x00", 3);
     m.origsize = 3;
-    MemberSpec next;
-    next.name = "NEXT";
-    next.data = "n";
-    EXPECT_EQ(extract({m, next}), 1);
+    abort_on_start = true;
+    EXPECT_EQ(extract({m}), 1);
     EXPECT_EQ(events[1], "start A.TXT 0 3");
-    EXPECT_EQ(out("A.TXT"), std::string(3, '\0'));
-    EXPECT_EQ(out("NEXT"), "n");
+    EXPECT_EQ(out("A.TXT"), "");
 }
 
 TEST(ProgressPercent, IsTruncatedExtendedPrecision)
@@ -175,13 +179,10 @@ TEST(ProgressPercent, IsTruncatedExtendedPrecision)
 
 TEST_F(ExtractTest, MemberWhoseFileCannotBeCreatedIsPassedOver)
 {
-    MemberSpec lost;
+    TestMember lost = compressed_member("lost data");
     lost.name = "NODIR\\LOST.DAT";
-    lost.method = "-lh5-";
-    lost.data = literal_stream("lost data");
-    lost.origsize = 9;
     lost.extended = {"abc"};
-    MemberSpec next;
+    TestMember next;
     next.name = "NEXT.DAT";
     next.data = "next member";
     for (bool with_callback : {true, false}) {
@@ -202,7 +203,7 @@ TEST_F(ExtractTest, MemberWhoseFileCannotBeCreatedIsPassedOver)
 
 TEST_F(ExtractTest, AbortFromStartCallbackStopsBeforeAnyData)
 {
-    MemberSpec first;
+    TestMember first;
     first.name = "FIRST.DAT";
     first.data = "first";
     // No header is read after the abort, so damage behind the member is never seen.
@@ -222,7 +223,7 @@ TEST_F(ExtractTest, AbortFromStartCallbackStopsBeforeAnyData)
 
 TEST_F(ExtractTest, AbortOutsideAnExtractionHasNoEffect)
 {
-    MemberSpec m;
+    TestMember m;
     m.data = "data";
     Abort();
     EXPECT_EQ(extract({m}), 1);
@@ -234,11 +235,11 @@ TEST_F(ExtractTest, UnknownMethodsLeaveAnEmptyFile)
     for (const char* method : {"-lh1-", "-LH5-", "-lh5 ", "-lz5-", "xlh0-", "-lh6-"}) {
         SCOPED_TRACE(method);
         events.clear();
-        MemberSpec bad;
+        TestMember bad;
         bad.method = method;
         bad.name = "BAD.DAT";
         bad.data = "some data";
-        MemberSpec next;
+        TestMember next;
         next.name = "NEXT.DAT";
         next.data = "next";
         EXPECT_EQ(extract({bad, next}), 1);
@@ -254,10 +255,10 @@ TEST_F(ExtractTest, UnknownMethodsLeaveAnEmptyFile)
 
 TEST_F(ExtractTest, ExtendedHeadersAreSkipped)
 {
-    MemberSpec m;
+    TestMember m;
     m.data = "the data follows the extended headers";
     m.extended = {"12345", "abc"};  // lengths 7 and 5
-    MemberSpec next;
+    TestMember next;
     next.name = "NEXT.DAT";
     next.data = "next";
     EXPECT_EQ(extract({m, next}), 1);
@@ -272,7 +273,7 @@ TEST_F(ExtractTest, CreatePathIsDestinationFollowedByName)
 {
     ScopedEnv env;
     env.Set("OS2_DRIVE_C", dir.path());
-    MemberSpec m;
+    TestMember m;
     m.name = "BIN\\FILE.DAT";
     m.data = "x";
     WriteFile(archive, archive_bytes({m}));
@@ -289,15 +290,18 @@ TEST_F(ExtractTest, CreatePathIsDestinationFollowedByName)
     EXPECT_EQ(out("BIN/FILE.DAT"), "x");
 }
 
-TEST_F(ExtractTest, NamesOutsideTheDestinationArePassedOverSilently)
+// Names that leave the destination, and names with a control character,
+// which would add lines of their own to a list of the members.
+TEST_F(ExtractTest, UnsafeNamesArePassedOverSilently)
 {
-    for (const char* name : {"..\\X", "\\X", "/X", "D:X", "c:\\X", "A\\..\\..\\X", "A/../X", ".."}) {
+    for (const char* name : {"..\\X", "\\X", "/X", "D:X", "c:\\X", "A\\..\\..\\X", "A/../X", "..",
+                             "A\nB", "A\r\nB", "X\n", "\tX", "A\x1F", "\x01"}) {
         SCOPED_TRACE(name);
         events.clear();
-        MemberSpec bad;
+        TestMember bad;
         bad.name = name;
         bad.data = "outside";
-        MemberSpec next;
+        TestMember next;
         next.name = "NEXT.DAT";
         next.data = "next";
         EXPECT_EQ(extract({bad, next}), 1);
@@ -305,18 +309,41 @@ TEST_F(ExtractTest, NamesOutsideTheDestinationArePassedOverSilently)
                                                    "start NEXT.DAT 4 4"};
         EXPECT_EQ(events, expected);
         EXPECT_EQ(out("NEXT.DAT"), "next");
+        EXPECT_EQ(GetSkippedCount(), 1u);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/../X"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // test.ar_, NEXT.DAT
+}
+
+TEST_F(ExtractTest, SkippedCountIsOfTheLastExtract)
+{
+    std::vector<TestMember> members(6);
+    members[0].name = "FIRST.DAT";
+    members[1].name = "NODIR\\LOST.DAT";  // cannot be created
+    members[2].name = "..\\OUTSIDE.DAT";
+    members[3].name = "TWO\nLINES";
+    members[4].name = "METHOD.DAT";
+    members[4].method = "-lh6-";
+    members[5].name = "LAST.DAT";
+    for (TestMember& m : members)
+        m.data = "data of " + m.name;
+    EXPECT_EQ(extract(members), 1);
+    EXPECT_EQ(GetSkippedCount(), 4u);
+    EXPECT_EQ(out("FIRST.DAT"), members[0].data);
+    EXPECT_EQ(out("LAST.DAT"), members[5].data);
+
+    EXPECT_EQ(extract({members[0], members[5]}), 1);
+    EXPECT_EQ(GetSkippedCount(), 0u);
 }
 
 TEST_F(ExtractTest, DotsInsideNamesAreNotParentComponents)
 {
     std::filesystem::create_directory((dir / "A"));
-    std::vector<MemberSpec> members(3);
+    std::vector<TestMember> members(3);
     members[0].name = "..A";
     members[1].name = "A\\X..Y";
     members[2].name = "A\\...";
-    for (MemberSpec& m : members)
+    for (TestMember& m : members)
         m.data = m.name;
     EXPECT_EQ(extract(members), 1);
     EXPECT_EQ(out("..A"), "..A");
@@ -326,10 +353,7 @@ TEST_F(ExtractTest, DotsInsideNamesAreNotParentComponents)
 
 TEST_F(ExtractTest, MemberToStandardOutput)
 {
-    MemberSpec m;
-    m.method = "-lh5-";
-    m.data = literal_stream("to the console");
-    m.origsize = 14;
+    const TestMember m = compressed_member("to the console");
     WriteFile(archive, archive_bytes({m}));
     arcfile = fopen(archive.c_str(), "rb");
     make_crctable();
@@ -350,7 +374,7 @@ using ::testing::ExitedWithCode;
 
 TEST_F(ExtractTest, MissingEndMarkerEndsAfterTheMembers)
 {
-    MemberSpec m;
+    TestMember m;
     m.data = "kept";
     WriteFile(archive, member_bytes(m));
     EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
@@ -360,7 +384,7 @@ TEST_F(ExtractTest, MissingEndMarkerEndsAfterTheMembers)
 
 TEST_F(ExtractTest, DamagedHeadersEndWithHeaderSumError)
 {
-    MemberSpec m;
+    TestMember m;
     m.name = "NAME.TXT";
     m.data = "data";
     const std::string good = member_bytes(m);
@@ -398,10 +422,10 @@ TEST_F(ExtractTest, DamagedHeadersEndWithHeaderSumError)
 
 TEST_F(ExtractTest, ShortDataEndsWithCantRead)
 {
-    MemberSpec stored;
+    TestMember stored;
     stored.data = "0123456789";
     const std::string cut_data = member_bytes(stored).substr(0, member_bytes(stored).size() - 3);
-    MemberSpec ext;
+    TestMember ext;
     ext.extended = {"12345"};
     const std::string whole = member_bytes(ext);
     const std::string cut_chain = whole.substr(0, whole.size() - 1);  // last length byte missing
@@ -412,10 +436,86 @@ TEST_F(ExtractTest, ShortDataEndsWithCantRead)
     }
 }
 
+// A damaged byte that still decodes: the member's file is written whole,
+// then the extraction ends; the files before it stay.
+TEST_F(ExtractTest, DataThatFailsItsCrcEndsWithCrcError)
+{
+    const std::string data = pattern_data(20000);
+    TestMember stored;
+    stored.data = data;
+    stored.crc = reference_crc16(data);
+    stored.data[12345] ^= 0x01;
+    TestMember packed = compressed_member(data);
+    packed.data[5000] ^= 0x01;
+    TestMember first;
+    first.name = "FIRST.DAT";
+    first.data = "first";
+    TestMember next;
+    next.name = "NEXT.DAT";
+    for (const TestMember& damaged : {stored, packed}) {
+        SCOPED_TRACE(damaged.method);
+        WriteFile(archive, archive_bytes({first, damaged, next}));
+        EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8), ::testing::Eq("\nCRC error\n"));
+        EXPECT_EQ(out("FIRST.DAT"), "first");
+        const std::string written = out("A.TXT");
+        EXPECT_EQ(written.size(), data.size());
+        EXPECT_NE(written, data);
+        EXPECT_FALSE(std::filesystem::exists(dir / "NEXT.DAT"));
+    }
+}
+
+TEST_F(ExtractTest, MemberCutShortByAbortIsNotChecked)
+{
+    const std::string data = pattern_data(20000);
+    TestMember m = compressed_member(data);
+    m.crc ^= 0x1234;
+    abort_on_progress = true;
+    EXPECT_EQ(extract({m}), 1);
+    EXPECT_EQ(out("A.TXT"), data.substr(0, CHUNK_SIZE));
+}
+
+// A compressed member that claims more bytes than its data holds: once bits
+// past the data are consumed, the extraction ends where the data gave out.
+TEST_F(ExtractTest, CompressedDataUsedUpEndsWithCantRead)
+{
+    TestMember huge;
+    huge.method = "-lh5-";
+    huge.data = std::string("\x00\x03\x00", 3);
+    huge.origsize = 0xFFFFFFFF;
+    const std::string data = pattern_data(20000);
+    TestMember cut = compressed_member(data);
+    cut.data.resize(12000);  // 8192 bytes and some
+    TestMember next;
+    next.name = "NEXT.DAT";
+    for (const TestMember& m : {huge, cut}) {
+        WriteFile(archive, archive_bytes({m, next}));
+        EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8), ::testing::Eq("\nCan't read\n"));
+        EXPECT_EQ(out("A.TXT"), m.origsize == 20000 ? data.substr(0, CHUNK_SIZE) : "");
+        EXPECT_FALSE(std::filesystem::exists(dir / "NEXT.DAT"));
+    }
+}
+
+// The last code may end on any bit of the data's last byte; the look-ahead
+// behind it is no overrun.
+TEST_F(ExtractTest, StreamsEndingOnEveryBitOfTheirLastByteExtractWhole)
+{
+    for (size_t nine_bit_codes = 0; nine_bit_codes < 8; nine_bit_codes++) {
+        SCOPED_TRACE(nine_bit_codes);
+        const std::string data = std::string(100, '\0') + std::string(nine_bit_codes, 'x');  // 0 has 8 bits
+        const TestMember m = compressed_member(data);
+        TestMember next;
+        next.name = "NEXT.DAT";
+        next.data = "next";
+        EXPECT_EQ(extract({m, next}), 1);
+        EXPECT_EQ(out("A.TXT"), data);
+        EXPECT_EQ(out("NEXT.DAT"), "next");
+    }
+}
+
 TEST_F(ExtractTest, FailedWriteEndsWithUnableToWrite)
 {
     for (size_t size : {10u, 20000u}) {  // buffered, and written at once
-        MemberSpec m;
+        TestMember m;
         m.name = "full";
         m.data = pattern_data(size);
         WriteFile(archive, archive_bytes({m}));

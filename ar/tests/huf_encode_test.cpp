@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroRun{18, five_bits(1) + "1111", {0, 1, 0, 2}},
         ZeroRun{19, five_bits(0) + five_bits(1) + "1111", {1, 1, 0, 2}},
         ZeroRun{20, five_bits(2) + "000000000", {0, 0, 1, 2}},
-        ZeroRun{300, five_bits(2) + "100011000", {0, 0, 1, 2}}));
+        ZeroRun{300, five_bits(2) + "100011000", {0, 0, 1, 2}}),
+    [](const testing::TestParamInfo<ZeroRun>& info) { return std::to_string(info.param.zeros) + "Zeros"; });
 
 // The stream that write_aux_lengths makes of the given lengths.
 std::vector<unsigned char> aux_lengths_stream(const std::vector<unsigned char>& lengths, int n,

@@ -29,7 +29,7 @@ protected:
 
     // Compresses data as a member and returns it; stored when the stream
     // would be longer than the data.
-    MemberSpec pack(const std::string& name, const std::string& data)
+    TestMember pack(const std::string& name, const std::string& data)
     {
         WriteFile((dir / "in"), data);
         make_crctable();
@@ -40,7 +40,7 @@ protected:
         encode();
         fclose(infile);
         fclose(outfile);
-        MemberSpec m;
+        TestMember m;
         m.name = name;
         if (unpackable) {
             m.data = data;
@@ -59,8 +59,8 @@ protected:
     // Packs, extracts and compares; true when the data was compressed.
     bool round_trip(const std::string& data)
     {
-        MemberSpec m = pack("OUT.DAT", data);
-        MemberSpec after;
+        TestMember m = pack("OUT.DAT", data);
+        TestMember after;
         after.name = "AFTER.DAT";
         after.data = "after";
         WriteFile((dir / "test.ar_"), archive_bytes({m, after}));
