@@ -11,23 +11,23 @@
 // ---- AR: archive streams, member header, extraction ----------------------
 constexpr int CHUNK_SIZE = 8192;
 
-extern FILE* arcfile;   // the open archive
-extern FILE* outfile;   // output of the current member / compressed stream
-extern FILE* infile;    // input of store_member and of the compressor
+extern FILE* arcfile;  // the open archive
+extern FILE* outfile;  // output of the current member / compressed stream
+extern FILE* infile;   // input of store_member and of the compressor
 
-extern uint8_t header_size;         // byte 0 of the member: H
-extern uint8_t header_sum;          // byte 1: checksum of the H header bytes
+extern uint8_t header_size;            // byte 0 of the member: H
+extern uint8_t header_sum;             // byte 1: checksum of the H header bytes
 extern unsigned char header_buf[256];  // member offsets 2 .. H+1
-extern uint32_t compsize;           // compressed bytes not yet taken
-extern uint32_t origsize;           // bytes still to write / bytes read
-extern uint32_t member_crc;         // the header's CRC field
-extern uint32_t crc;                // running CRC-16
+extern uint32_t compsize;              // compressed bytes not yet taken
+extern uint32_t origsize;              // bytes still to write / bytes read
+extern uint32_t member_crc;            // the header's CRC field
+extern uint32_t crc;                   // running CRC-16
 extern uint8_t abort_flag;
 extern unsigned char chunk_buf[CHUNK_SIZE];  // data chunks; the decoder's window
 
 // Indices into header_buf of the basic header's fixed fields (offset - 2).
 // The CRC lies at H - 5, the first extended-header length at H - 2.
-constexpr int HDR_METHOD = 0;      // 5 bytes "-lhX-"
+constexpr int HDR_METHOD = 0;  // 5 bytes "-lhX-"
 constexpr int HDR_COMPSIZE = 5;
 constexpr int HDR_ORIGSIZE = 9;
 constexpr int HDR_TIME = 13;
@@ -35,7 +35,7 @@ constexpr int HDR_ATTRIBUTE = 17;
 constexpr int HDR_LEVEL = 18;
 constexpr int HDR_NAMELEN = 19;
 constexpr int HDR_NAME = 20;
-constexpr int HDR_TAIL = 5;        // CRC, system id and first extended length
+constexpr int HDR_TAIL = 5;                        // CRC, system id and first extended length
 constexpr int HDR_MIN_SIZE = HDR_NAME + HDR_TAIL;  // H of a member with an empty name
 
 int read_member_header();
@@ -58,11 +58,11 @@ int fread_crc(unsigned char* p, int n, FILE* f);
 void fwrite_crc(unsigned char* p, int n, FILE* f);
 [[noreturn]] void error(const char* format, ...);
 
-extern uint32_t bitbuf;     // next 32 bits of the input stream, MSB first
-extern unsigned int byte_buf;   // byte being fed in (reader) or filled (writer)
-extern int byte_bits;       // reader: bits of byte_buf not yet in bitbuf;
-                            // writer: bits of byte_buf still free
-extern uint32_t zero_bytes; // zero bytes the reader supplied past the member's data
+extern uint32_t bitbuf;        // next 32 bits of the input stream, MSB first
+extern unsigned int byte_buf;  // byte being fed in (reader) or filled (writer)
+extern int byte_bits;          // reader: bits of byte_buf not yet in bitbuf;
+                               // writer: bits of byte_buf still free
+extern uint32_t zero_bytes;    // zero bytes the reader supplied past the member's data
 // The reader holds 32 bits beyond those consumed, so a stream that consumes
 // no bit past its data takes at most this many zero bytes.
 constexpr uint32_t LOOKAHEAD_BYTES = 4;
@@ -83,9 +83,9 @@ void decode_start();
 void decode(unsigned int count, unsigned char* buffer);
 
 // ---- HUF: code lengths and tables shared by decoder and block encoder -----
-constexpr int NC = 510;        // literal/length alphabet
-constexpr int NP = 14;         // position alphabet
-constexpr int NT = 19;         // code-length alphabet
+constexpr int NC = 510;  // literal/length alphabet
+constexpr int NP = 14;   // position alphabet
+constexpr int NT = 19;   // code-length alphabet
 extern unsigned char char_len[NC];
 extern unsigned char aux_len[NT];
 extern uint16_t left[2 * NC - 1];

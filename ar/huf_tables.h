@@ -24,34 +24,30 @@ void read_block_header();
 // means a walk down the overflow tree on the bits after the first `width`.
 // The symbol's bits are consumed once it is known.
 template <int N, int WIDTH, typename Reader>
-inline unsigned int finish_symbol(Reader& r, unsigned int e, const unsigned char* lengths)
-{
-    if (e >= N) {
-        uint32_t bits = r.window() << WIDTH;
-        do {
-            e = (bits & 0x80000000u) ? right[e] : left[e];
-            bits <<= 1;
-        } while (e >= N);
-    }
-    r.consume(lengths[e]);
-    return e;
+inline unsigned int finish_symbol(Reader& r, unsigned int e, const unsigned char* lengths) {
+  if (e >= N) {
+    uint32_t bits = r.window() << WIDTH;
+    do {
+      e = (bits & 0x80000000u) ? right[e] : left[e];
+      bits <<= 1;
+    } while (e >= N);
+  }
+  r.consume(lengths[e]);
+  return e;
 }
 
 // One symbol of an n-symbol code: a table lookup on the next `width` bits.
 template <int N, int WIDTH, typename Reader>
-inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsigned char* lengths)
-{
-    return finish_symbol<N, WIDTH>(r, table[r.peek(WIDTH)], lengths);
+inline unsigned int decode_symbol(Reader& r, const uint16_t* table, const unsigned char* lengths) {
+  return finish_symbol<N, WIDTH>(r, table[r.peek(WIDTH)], lengths);
 }
 
 // The distance minus 1.
 template <typename Reader>
-inline unsigned int next_position(Reader& r)
-{
-    const unsigned int j = decode_symbol<NP, AUX_TABLE_BITS>(r, aux_table, aux_len);
-    if (j == 0)
-        return 0;
-    return (1u << (j - 1)) + r.getbits(static_cast<int>(j) - 1);
+inline unsigned int next_position(Reader& r) {
+  const unsigned int j = decode_symbol<NP, AUX_TABLE_BITS>(r, aux_table, aux_len);
+  if (j == 0) return 0;
+  return (1u << (j - 1)) + r.getbits(static_cast<int>(j) - 1);
 }
 
 #endif

@@ -5,57 +5,50 @@
 // starts at the entry of its first `width` bits and continues through the
 // nodes of left/right, numbered from n upward. An incomplete code (or one
 // with lengths above 16) cannot be decoded and ends the process.
-void make_table(int n, unsigned char* lengths, int width, unsigned short* table)
-{
-    uint32_t count[17] = {};
-    for (int i = 0; i < n; i++) {
-        if (lengths[i] > 16)
-            error("Bad table");
-        count[lengths[i]]++;
-    }
+void make_table(int n, unsigned char* lengths, int width, unsigned short* table) {
+  uint32_t count[17] = {};
+  for (int i = 0; i < n; i++) {
+    if (lengths[i] > 16) error("Bad table");
+    count[lengths[i]]++;
+  }
 
-    uint32_t start[18];
-    start[1] = 0;
-    for (int len = 1; len <= 16; len++)
-        start[len + 1] = start[len] + (count[len] << (16 - len));
-    if (start[17] != (1u << 16))
-        error("Bad table");
+  uint32_t start[18];
+  start[1] = 0;
+  for (int len = 1; len <= 16; len++) start[len + 1] = start[len] + (count[len] << (16 - len));
+  if (start[17] != (1u << 16)) error("Bad table");
 
-    const int shift = 16 - width;
-    uint32_t weight[17];
-    for (int len = 1; len <= width; len++) {
-        start[len] >>= shift;
-        weight[len] = 1u << (width - len);
-    }
-    for (int len = width + 1; len <= 16; len++)
-        weight[len] = 1u << (16 - len);
+  const int shift = 16 - width;
+  uint32_t weight[17];
+  for (int len = 1; len <= width; len++) {
+    start[len] >>= shift;
+    weight[len] = 1u << (width - len);
+  }
+  for (int len = width + 1; len <= 16; len++) weight[len] = 1u << (16 - len);
 
-    const uint32_t table_size = 1u << width;
-    for (uint32_t i = start[width + 1] >> shift; i < table_size; i++)
-        table[i] = 0;
+  const uint32_t table_size = 1u << width;
+  for (uint32_t i = start[width + 1] >> shift; i < table_size; i++) table[i] = 0;
 
-    unsigned short next_node = static_cast<unsigned short>(n);
-    for (int s = 0; s < n; s++) {
-        const int len = lengths[s];
-        if (len == 0)
-            continue;
-        if (len <= width) {
-            for (uint32_t i = start[len]; i < start[len] + weight[len]; i++)
-                table[i] = static_cast<unsigned short>(s);
-        } else {
-            const uint32_t code = start[len];
-            unsigned short* p = &table[code >> shift];
-            uint32_t bit = 1u << (15 - width);
-            for (int k = len - width; k > 0; k--) {
-                if (*p == 0) {
-                    left[next_node] = right[next_node] = 0;
-                    *p = next_node++;
-                }
-                p = (code & bit) ? &right[*p] : &left[*p];
-                bit >>= 1;
-            }
-            *p = static_cast<unsigned short>(s);
+  unsigned short next_node = static_cast<unsigned short>(n);
+  for (int s = 0; s < n; s++) {
+    const int len = lengths[s];
+    if (len == 0) continue;
+    if (len <= width) {
+      for (uint32_t i = start[len]; i < start[len] + weight[len]; i++)
+        table[i] = static_cast<unsigned short>(s);
+    } else {
+      const uint32_t code = start[len];
+      unsigned short* p = &table[code >> shift];
+      uint32_t bit = 1u << (15 - width);
+      for (int k = len - width; k > 0; k--) {
+        if (*p == 0) {
+          left[next_node] = right[next_node] = 0;
+          *p = next_node++;
         }
-        start[len] += weight[len];
+        p = (code & bit) ? &right[*p] : &left[*p];
+        bit >>= 1;
+      }
+      *p = static_cast<unsigned short>(s);
     }
+    start[len] += weight[len];
+  }
 }

@@ -29,9 +29,7 @@ int32_t ReadNumber(const char* text) {
 
 // A new String of the first length characters of text; null when memory
 // runs out.
-String* NewName(const char* text, size_t length) {
-  return new (std::nothrow) String(text, length);
-}
+String* NewName(const char* text, size_t length) { return new (std::nothrow) String(text, length); }
 
 // The parts of a parts line (rest: the text after its "+"); null when memory
 // runs out.
@@ -63,8 +61,7 @@ void UpperCasePrefix(char* line) {
 }
 
 void DeleteFiles(List& list) {
-  for (uint32_t i = 0; i < list.Count(); ++i)
-    delete static_cast<FileData*>(list.GETOBJECT(i));
+  for (uint32_t i = 0; i < list.Count(); ++i) delete static_cast<FileData*>(list.GETOBJECT(i));
 }
 
 }  // namespace
@@ -76,8 +73,7 @@ PartData::~PartData() { delete name; }
 FileParts::FileParts() : List(16, 16), processedParts(0), partsTempSize(0) {}
 
 FileParts::~FileParts() {
-  for (uint32_t i = 0; i < Count(); ++i)
-    delete static_cast<PartData*>(GETOBJECT(i));
+  for (uint32_t i = 0; i < Count(); ++i) delete static_cast<PartData*>(GETOBJECT(i));
 }
 
 FileData::FileData(String* name, int32_t size, FileParts* parts)
@@ -88,8 +84,7 @@ FileData::~FileData() {
   delete parts;
 }
 
-SetupInfReader::SetupInfReader()
-    : qubFiles(0, 0, 1), hlpFiles(0, 0, 1), ex_Files(0, 0, 1) {
+SetupInfReader::SetupInfReader() : qubFiles(0, 0, 1), hlpFiles(0, 0, 1), ex_Files(0, 0, 1) {
   Init();
 }
 
@@ -152,17 +147,16 @@ BOOL SetupInfReader::Read(const char* path) {
   return ok;
 }
 
-BOOL SetupInfReader::add(const char* line, int32_t& size, List& list,
-                         int32_t& tempSize, uint32_t& tempFileCount,
-                         FileParts* parts) {
+BOOL SetupInfReader::add(const char* line, int32_t& size, List& list, int32_t& tempSize,
+                         uint32_t& tempFileCount, FileParts* parts) {
   const char* equals = std::strchr(line, '=');
   if (!equals) {
     delete parts;
     return TRUE;
   }
   String* name = NewName(line, static_cast<size_t>(equals - line));
-  FileData* file = name ? new (std::nothrow) FileData(name, ReadNumber(equals + 1), parts)
-                        : nullptr;
+  FileData* file =
+      name ? new (std::nothrow) FileData(name, ReadNumber(equals + 1), parts) : nullptr;
   if (!file) {
     delete name;
     delete parts;

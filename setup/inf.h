@@ -92,8 +92,8 @@ class SetupInfReader {
   // Enters one file line into a group. Takes parts (or null): they go to
   // the new FileData, or are deleted when the line has no "=". FALSE only
   // when memory runs out.
-  BOOL add(const char* line, int32_t& size, List& list, int32_t& tempSize,
-           uint32_t& tempFileCount, FileParts* parts);
+  BOOL add(const char* line, int32_t& size, List& list, int32_t& tempSize, uint32_t& tempFileCount,
+           FileParts* parts);
 
   int32_t qubSize;
   int32_t hlpSize;

@@ -100,8 +100,8 @@ void InstallAppWindow::SetCopyBitmap(const Bitmap& bitmap) {
       copyBitmap->CHANGESIZEPIXEL(Size(COPY_BITMAP_WIDTH, COPY_BITMAP_HEIGHT));
       const Size screen = SYSTEM::GETSCREENSIZEPIXEL();
       const Size own = copyBitmap->GETOUTPUTSIZEPIXEL();
-      copyBitmap->CHANGEPOSPIXEL(Point(7 * ((screen.Width() - own.Width()) / 8),
-                                       (screen.Height() - own.Height()) / 3));
+      copyBitmap->CHANGEPOSPIXEL(
+          Point(7 * ((screen.Width() - own.Width()) / 8), (screen.Height() - own.Height()) / 3));
       copyBitmap->SHOW();
     }
   }

@@ -48,10 +48,10 @@ class InstallAppWindow : public WorkWindow {
   // copy's own name as its last line. Any failure just ends the copy.
   void CopyListFile();
 
-  char* listFilePath;       // set and freed by the application's Main
-  char* sourceDir;          // ends with a path separator; set and freed by Main
-  PALETTE* bandPalette;     // the band colours, owned until destruction
-  int32_t bandCount;        // bands of the background and palette entries
+  char* listFilePath;    // set and freed by the application's Main
+  char* sourceDir;       // ends with a path separator; set and freed by Main
+  PALETTE* bandPalette;  // the band colours, owned until destruction
+  int32_t bandCount;     // bands of the background and palette entries
   Font bannerFont;
   String bannerText;        // the banner line being drawn
   FixedBitmap* copyBitmap;  // the copy picture control, or null

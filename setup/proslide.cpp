@@ -1,6 +1,8 @@
 #include "setup/proslide.h"
 
-ProgressSlider::ProgressSlider(Window* parent, const ResId& id) : Control(parent, id) { CommonConstructor(); }
+ProgressSlider::ProgressSlider(Window* parent, const ResId& id) : Control(parent, id) {
+  CommonConstructor();
+}
 
 ProgressSlider::ProgressSlider(Window* parent, unsigned short style) : Control(parent, style) {
   CommonConstructor();
@@ -36,7 +38,8 @@ void ProgressSlider::Paint(const Rectangle&) {
   CHANGERASTEROP(ROP_OVERPAINT);
   if (percent != 0) {
     // Extended precision with a double constant; truncated toward zero.
-    const long right = static_cast<long>(static_cast<long double>(percent) / 100.0 * outputSize.Width());
+    const long right =
+        static_cast<long>(static_cast<long double>(percent) / 100.0 * outputSize.Width());
     DRAWRECT(Rectangle(Point(0, 0), Point(right, outputSize.Height() - 1)));
   }
 

@@ -99,7 +99,8 @@ BOOL InstallAppWindow::InstallPathFirstWithExit() {
 }
 
 BOOL InstallAppWindow::ChoseComponents() {
-  return RunStep(new (std::nothrow) ComponentsDialog(this, reader, installQub, installHlp, installEx), TRUE);
+  return RunStep(
+      new (std::nothrow) ComponentsDialog(this, reader, installQub, installHlp, installEx), TRUE);
 }
 
 // A cancelled change of the target directory returns to the components
@@ -113,9 +114,9 @@ BOOL InstallAppWindow::CopyFiles() {
   // followed by exactly one separator, also for a drive's root.
   String target = PathIn(installPath, "x");
   target.ERASE(static_cast<uint16_t>(target.Len() - 1), 1);
-  return RunStep(
-      new (std::nothrow) CopyFilesDialog(this, sourceDir, target, reader, installQub, installHlp, installEx),
-      TRUE);
+  return RunStep(new (std::nothrow) CopyFilesDialog(this, sourceDir, target, reader, installQub,
+                                                    installHlp, installEx),
+                 TRUE);
 }
 
 void InstallAppWindow::FinishedMessage() {

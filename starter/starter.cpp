@@ -59,7 +59,8 @@ bool ends_with_separator(const char* s) {
 bool read_answer() {
   fflush(stdout);
   int c;
-  do c = getchar(); while (c != EOF && isspace(c));
+  do c = getchar();
+  while (c != EOF && isspace(c));
   if (c == EOF) {
     fprintf(stderr, "\nend of input: no directory given\n");
     exit(1);
@@ -71,8 +72,10 @@ bool read_answer() {
   }
   while (c != EOF && c != '\n') c = getchar();
   if (length > ANSWER_MAX) {
-    printf("\nthe name you entered is longer than %zu characters\n"
-           "please try again\n", ANSWER_MAX);
+    printf(
+        "\nthe name you entered is longer than %zu characters\n"
+        "please try again\n",
+        ANSWER_MAX);
     return false;
   }
   answer[length] = '\0';
@@ -81,7 +84,8 @@ bool read_answer() {
 
 // Reads answers until one fits, then completes it with a backslash.
 void ask_directory() {
-  while (!read_answer()) {}
+  while (!read_answer()) {
+  }
   if (!ends_with_separator(answer)) strcat(answer, separator);
 }
 
@@ -131,14 +135,15 @@ void GetTempDirectory() {
   for (const char* name : names)
     if ((value = getenv(name)) != nullptr) break;
   if (value) {
-    tempDir = (*value && !ends_with_separator(value)) ? concat(value, separator)
-                                                      : concat(value, "");
+    tempDir =
+        (*value && !ends_with_separator(value)) ? concat(value, separator) : concat(value, "");
   }
   for (;;) {
     if (!tempDir) {
       printf("\n\nNo temporary path is defined in your system!");
-      printf("\nThis installation procedure requires a directory\n"
-             "for temporary storage of some installation files.\n");
+      printf(
+          "\nThis installation procedure requires a directory\n"
+          "for temporary storage of some installation files.\n");
       printf("Please enter the name of a existing directory: ");
       ask_directory();
       tempDir = concat(answer, "");
@@ -162,17 +167,20 @@ bool holds_setup_description(const char* dir) {
 
 void GetSourceDirectory() {
   char* last = strrchr(sourceDir, separator[0]);
-  if (last) last[1] = '\0';
-  else sourceDir[0] = '\0';
+  if (last)
+    last[1] = '\0';
+  else
+    sourceDir[0] = '\0';
   if (sourceDir[0] && holds_setup_description(sourceDir)) return;
   for (;;) {
     printf("\nWhere are you installing from?\n ");
     ask_directory();
     strcpy(sourceDir, answer);
     if (holds_setup_description(sourceDir)) return;
-    printf("The directory %s\nseems not to be the directory where the\n"
-           "QUB 1.3 installation files reside in!\nPlease try again\n",
-           sourceDir);
+    printf(
+        "The directory %s\nseems not to be the directory where the\n"
+        "QUB 1.3 installation files reside in!\nPlease try again\n",
+        sourceDir);
   }
 }
 
@@ -265,8 +273,10 @@ bool write_command_file(const char* path) {
       length -= 2;
     }
     --length;
-    if (length > 0) fprintf(listFile, "cd %.*s\n", length, dir);
-    else fprintf(listFile, "cd %s\n", separator);
+    if (length > 0)
+      fprintf(listFile, "cd %.*s\n", length, dir);
+    else
+      fprintf(listFile, "cd %s\n", separator);
   }
   fprintf(listFile, "_install.exe qubinst %squbinst.tmp\n", tempDir);
   return close_output(path);

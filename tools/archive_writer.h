@@ -8,8 +8,8 @@
 #include <vector>
 
 struct ArchiveWriterMember {
-    std::string name;  // path inside the archive; may hold backslashes
-    std::string file;  // source file on this machine
+  std::string name;  // path inside the archive; may hold backslashes
+  std::string file;  // source file on this machine
 };
 
 // Writes the archive at path (replacing it). False with a reason in error

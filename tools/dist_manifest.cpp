@@ -116,8 +116,7 @@ class Parser {
       return fail("archive name \"" + a.name + "\" lacks a group prefix QUB, HLP or EX_");
     if (!new_file_name(a.name)) return false;
     if (words[2] == "disk") {
-      if (words.size() != 4 || !parse_disk(words[3], a.disk))
-        return fail("bad disk number");
+      if (words.size() != 4 || !parse_disk(words[3], a.disk)) return fail("bad disk number");
       if (!use_disk(a.disk)) return false;
     } else if (words[2] == "parts") {
       // "+P1+P2=SIZE" and its line feed, with the widest size.
@@ -176,8 +175,8 @@ class Parser {
 
 }  // namespace
 
-bool ParseDistManifest(const std::string& text, const std::string& base_dir,
-                       DistManifest& manifest, std::string& error) {
+bool ParseDistManifest(const std::string& text, const std::string& base_dir, DistManifest& manifest,
+                       std::string& error) {
   manifest = DistManifest();
   Parser parser(base_dir, manifest);
   std::istringstream lines(text);

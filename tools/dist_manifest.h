@@ -47,7 +47,7 @@ struct DistManifest {
 
 // Parses the manifest text; file paths are taken relative to base_dir. On a
 // fault returns false with a message naming the line.
-bool ParseDistManifest(const std::string& text, const std::string& base_dir,
-                       DistManifest& manifest, std::string& error);
+bool ParseDistManifest(const std::string& text, const std::string& base_dir, DistManifest& manifest,
+                       std::string& error);
 
 #endif

@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
 
   DistManifest manifest;
   std::string error;
-  if (!ParseDistManifest(read_file(manifest_path), manifest_path.parent_path().string(),
-                         manifest, error))
+  if (!ParseDistManifest(read_file(manifest_path), manifest_path.parent_path().string(), manifest,
+                         error))
     fail(manifest_path.string() + ": " + error);
 
   make_scratch_dir(out_dir);

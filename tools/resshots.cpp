@@ -2,6 +2,8 @@
 // the installer's resources, and its pictures, into PNG files, so that
 // their look can be checked by eye. Runs on Qt's offscreen platform with a
 // screen of the given size (800x600 when none is given).
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,8 @@ void ShootDialogs(Window* parent, std::set<std::pair<unsigned short, unsigned sh
   for (const Shot<Dialog>& d : dialogs) {
     Dialog* dialog = d.build(parent);
     // The copy dialog's slider shows a value, as it does while copying.
-    if (auto* copy = dynamic_cast<ModalDialogID_DIA_COPYFILES*>(dialog)) copy->aControl1.SetPercent(42);
+    if (auto* copy = dynamic_cast<ModalDialogID_DIA_COPYFILES*>(dialog))
+      copy->aControl1.SetPercent(42);
     dialog->SHOW();
     QCoreApplication::processEvents();
     Save(RenderWindow(*dialog), d.name);
@@ -123,11 +125,13 @@ void ShootMainWindow(InstallAppWindow& window) {
 void CheckCoverage(const std::set<std::pair<unsigned short, unsigned short>>& shot) {
   for (unsigned i = 0; i < InstallResources.dialogCount; ++i) {
     const DialogResource& d = InstallResources.dialogs[i];
-    if (!shot.count({d.type, d.id})) std::fprintf(stderr, "resshots: dialog %u not shot\n", d.id), ++failures;
+    if (!shot.count({d.type, d.id}))
+      std::fprintf(stderr, "resshots: dialog %u not shot\n", d.id), ++failures;
   }
   for (unsigned i = 0; i < InstallResources.messBoxCount; ++i) {
     const MessBoxResource& m = InstallResources.messBoxes[i];
-    if (!shot.count({m.type, m.id})) std::fprintf(stderr, "resshots: message box %u not shot\n", m.id), ++failures;
+    if (!shot.count({m.type, m.id}))
+      std::fprintf(stderr, "resshots: message box %u not shot\n", m.id), ++failures;
   }
 }
 
@@ -138,9 +142,10 @@ std::string UseOffscreenScreen(int width, int height) {
   char path[] = "/tmp/resshots-XXXXXX.json";
   const int fd = mkstemps(path, 5);
   if (fd < 0) return std::string();
-  const std::string json = "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
-                           std::to_string(width) + ", \"height\": " + std::to_string(height) +
-                           ", \"logicalDpi\": 96, \"dpr\": 1 } ] }\n";
+  const std::string json =
+      "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+      std::to_string(width) + ", \"height\": " + std::to_string(height) +
+      ", \"logicalDpi\": 96, \"dpr\": 1 } ] }\n";
   const bool written = write(fd, json.data(), json.size()) == ssize_t(json.size());
   close(fd);
   if (written) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + std::string(path)).c_str(), 1);
@@ -153,7 +158,8 @@ int main(int argc, char** argv) {
   int width = 800, height = 600;
   char extra = 0;
   if ((argc != 2 && argc != 3) ||
-      (argc == 3 && (std::sscanf(argv[2], "%dx%d%c", &width, &height, &extra) != 2 || width <= 0 || height <= 0))) {
+      (argc == 3 && (std::sscanf(argv[2], "%dx%d%c", &width, &height, &extra) != 2 || width <= 0 ||
+                     height <= 0))) {
     std::fprintf(stderr, "usage: resshots OUTDIR [WIDTHxHEIGHT]\n");
     return 2;
   }

@@ -9,15 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-int main(int argc, char** argv)
-{
-    for (int i = 1; i < argc; i++) {
-        const std::string bytes = ReadFile(argv[i]);
-        if (bytes.empty()) {
-            fprintf(stderr, "seed_replay: cannot read %s\n", argv[i]);
-            return 1;
-        }
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    const std::string bytes = ReadFile(argv[i]);
+    if (bytes.empty()) {
+      fprintf(stderr, "seed_replay: cannot read %s\n", argv[i]);
+      return 1;
     }
-    return 0;
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+  return 0;
 }

@@ -13,13 +13,13 @@ std::string le32(uint32_t v);
 // origsize default to what data and the extended headers give, the CRC to
 // that of data, which is right for a stored member.
 struct TestMember {
-    std::string method = "-lh0-";
-    std::string name = "A.TXT";
-    std::string data;
-    std::vector<std::string> extended;  // contents; each gets its own length field
-    int64_t origsize = -1;
-    int64_t compsize = -1;
-    int32_t crc = -1;
+  std::string method = "-lh0-";
+  std::string name = "A.TXT";
+  std::string data;
+  std::vector<std::string> extended;  // contents; each gets its own length field
+  int64_t origsize = -1;
+  int64_t compsize = -1;
+  int32_t crc = -1;
 };
 std::string member_bytes(const TestMember& m);
 

@@ -5,7 +5,7 @@
 #include "platform/gui/color.h"
 
 enum BrushStyle : unsigned short {
-  BRUSH_NULL = 0,   // fills nothing
+  BRUSH_NULL = 0,  // fills nothing
   BRUSH_SOLID = 1,
 };
 

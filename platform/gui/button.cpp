@@ -12,9 +12,12 @@ namespace {
 // The library's Cancel text in the user's language.
 const char* CancelText() {
   switch (QLocale::system().language()) {
-    case QLocale::German: return "Abbrechen";
-    case QLocale::French: return "Annuler";
-    default: return "Cancel";
+    case QLocale::German:
+      return "Abbrechen";
+    case QLocale::French:
+      return "Annuler";
+    default:
+      return "Cancel";
   }
 }
 

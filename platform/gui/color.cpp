@@ -8,10 +8,22 @@ struct Rgb {
 };
 constexpr unsigned short kDark = 0x8080, kLight = 0xC0C0, kFull = 0xFFFF;
 constexpr Rgb kNamed[16] = {
-    {0, 0, 0},          {0, 0, kDark},          {0, kDark, 0},      {0, kDark, kDark},
-    {kDark, 0, 0},      {kDark, 0, kDark},      {kDark, kDark, 0},  {kLight, kLight, kLight},
-    {kDark, kDark, kDark}, {0, 0, kFull},       {0, kFull, 0},      {0, kFull, kFull},
-    {kFull, 0, 0},      {kFull, 0, kFull},      {kFull, kFull, 0},  {kFull, kFull, kFull},
+    {0, 0, 0},
+    {0, 0, kDark},
+    {0, kDark, 0},
+    {0, kDark, kDark},
+    {kDark, 0, 0},
+    {kDark, 0, kDark},
+    {kDark, kDark, 0},
+    {kLight, kLight, kLight},
+    {kDark, kDark, kDark},
+    {0, 0, kFull},
+    {0, kFull, 0},
+    {0, kFull, kFull},
+    {kFull, 0, 0},
+    {kFull, 0, kFull},
+    {kFull, kFull, 0},
+    {kFull, kFull, kFull},
 };
 
 }  // namespace

@@ -72,7 +72,8 @@ bool Dialog::HandleKey(int key) {
 void Dialog::FocusFirstTabStop() {
   for (Control* control : controls_) {
     QWidget* widget = control->Widget();
-    if ((control->GETSTYLE() & WB_TABSTOP) && widget && widget->isEnabled() && !widget->isHidden()) {
+    if ((control->GETSTYLE() & WB_TABSTOP) && widget && widget->isEnabled() &&
+        !widget->isHidden()) {
       widget->setFocus(Qt::TabFocusReason);
       return;
     }

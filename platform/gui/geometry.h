@@ -36,8 +36,10 @@ class Rectangle {
       : left_(topLeft.X()), top_(topLeft.Y()), right_(bottomRight.X()), bottom_(bottomRight.Y()) {}
   // A rectangle of the given size; an empty size gives an empty rectangle.
   Rectangle(const Point& topLeft, const Size& size)
-      : left_(topLeft.X()), top_(topLeft.Y()),
-        right_(topLeft.X() + size.Width() - 1), bottom_(topLeft.Y() + size.Height() - 1) {}
+      : left_(topLeft.X()),
+        top_(topLeft.Y()),
+        right_(topLeft.X() + size.Width() - 1),
+        bottom_(topLeft.Y() + size.Height() - 1) {}
   long Left() const { return left_; }
   long Top() const { return top_; }
   long Right() const { return right_; }

@@ -10,8 +10,7 @@ namespace {
 std::shared_ptr<const QImage> Decode(const SystemImage* picture, const char* format) {
   if (!picture) return nullptr;
   auto image = std::make_shared<QImage>();
-  if (!image->loadFromData(picture->data, static_cast<int>(picture->size), format))
-    return nullptr;
+  if (!image->loadFromData(picture->data, static_cast<int>(picture->size), format)) return nullptr;
   return image;
 }
 

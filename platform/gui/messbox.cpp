@@ -14,28 +14,40 @@ namespace {
 
 QMessageBox::StandardButtons ButtonsOf(unsigned short buttons) {
   switch (buttons) {
-    case RSC_BUTTONS_OK_CANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
-    case RSC_BUTTONS_YES_NO: return QMessageBox::Yes | QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case RSC_BUTTONS_OK_CANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case RSC_BUTTONS_YES_NO:
+      return QMessageBox::Yes | QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
 QMessageBox::StandardButton ButtonOf(unsigned short code) {
   switch (code) {
-    case RSC_BUTTON_CANCEL: return QMessageBox::Cancel;
-    case RSC_BUTTON_YES: return QMessageBox::Yes;
-    case RSC_BUTTON_NO: return QMessageBox::No;
-    default: return QMessageBox::Ok;
+    case RSC_BUTTON_CANCEL:
+      return QMessageBox::Cancel;
+    case RSC_BUTTON_YES:
+      return QMessageBox::Yes;
+    case RSC_BUTTON_NO:
+      return QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
 short ResultOf(QMessageBox::StandardButton button) {
   switch (button) {
-    case QMessageBox::Ok: return RET_OK;
-    case QMessageBox::Yes: return RET_YES;
-    case QMessageBox::No: return RET_NO;
-    case QMessageBox::Retry: return RET_RETRY;
-    default: return RET_CANCEL;
+    case QMessageBox::Ok:
+      return RET_OK;
+    case QMessageBox::Yes:
+      return RET_YES;
+    case QMessageBox::No:
+      return RET_NO;
+    case QMessageBox::Retry:
+      return RET_RETRY;
+    default:
+      return RET_CANCEL;
   }
 }
 
@@ -57,7 +69,8 @@ MessBox::MessBox(Window* parent, bool isQuery, const String& text, unsigned shor
 MessBox::MessBox(Window* parent, const MessBoxResource* record, bool isQuery)
     : MessBox(parent, isQuery, String(record ? record->text : ""),
               record ? record->buttons : static_cast<unsigned short>(RSC_BUTTONS_OK),
-              record ? record->defaultButton : static_cast<unsigned short>(RSC_BUTTON_OK), record ? record->title : "") {
+              record ? record->defaultButton : static_cast<unsigned short>(RSC_BUTTON_OK),
+              record ? record->title : "") {
   if (record) {
     resourceType_ = record->type;
     resourceId_ = record->id;

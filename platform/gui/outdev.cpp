@@ -8,7 +8,9 @@
 
 Font OutputDevice::CHANGEFONT(const Font& font) { return std::exchange(font_, font); }
 Pen OutputDevice::CHANGEPEN(const Pen& pen) { return std::exchange(pen_, pen); }
-Brush OutputDevice::CHANGEFILLINBRUSH(const Brush& brush) { return std::exchange(fillBrush_, brush); }
+Brush OutputDevice::CHANGEFILLINBRUSH(const Brush& brush) {
+  return std::exchange(fillBrush_, brush);
+}
 Brush OutputDevice::CHANGEBACKGROUNDBRUSH(const Brush& brush) {
   return std::exchange(backgroundBrush_, brush);
 }
@@ -25,7 +27,8 @@ void OutputDevice::DRAWRECT(const Rectangle& rect) {
   if (!painter_ || rect.Right() < rect.Left() || rect.Bottom() < rect.Top()) return;
   ApplyRasterOp();
   const QRect area = ToQRect(rect);
-  if (fillBrush_.GETSTYLE() != BRUSH_NULL) painter_->fillRect(area, ToQColor(fillBrush_.GETCOLOR()));
+  if (fillBrush_.GETSTYLE() != BRUSH_NULL)
+    painter_->fillRect(area, ToQColor(fillBrush_.GETCOLOR()));
   if (pen_.GETSTYLE() == PEN_NULL) return;
   // The outline: one-pixel edges inside the rectangle, each pixel drawn
   // once so that raster operations see every pixel a single time.

@@ -4,33 +4,49 @@ namespace {
 
 QFont::StyleHint StyleHintOf(unsigned short family) {
   switch (family) {
-    case FAMILY_DECORATIVE: return QFont::Decorative;
-    case FAMILY_MODERN: return QFont::TypeWriter;
-    case FAMILY_ROMAN: return QFont::Serif;
-    case FAMILY_SCRIPT: return QFont::Cursive;
-    case FAMILY_SWISS: return QFont::SansSerif;
-    case FAMILY_SYSTEM: return QFont::System;
-    default: return QFont::AnyStyle;
+    case FAMILY_DECORATIVE:
+      return QFont::Decorative;
+    case FAMILY_MODERN:
+      return QFont::TypeWriter;
+    case FAMILY_ROMAN:
+      return QFont::Serif;
+    case FAMILY_SCRIPT:
+      return QFont::Cursive;
+    case FAMILY_SWISS:
+      return QFont::SansSerif;
+    case FAMILY_SYSTEM:
+      return QFont::System;
+    default:
+      return QFont::AnyStyle;
   }
 }
 
 // Fontconfig's generic names, for a font that names a family but no face.
 const char* GenericFaceOf(unsigned short family) {
   switch (family) {
-    case FAMILY_DECORATIVE: return "fantasy";
-    case FAMILY_MODERN: return "monospace";
-    case FAMILY_ROMAN: return "serif";
-    case FAMILY_SCRIPT: return "cursive";
-    case FAMILY_SWISS: return "sans-serif";
-    default: return nullptr;
+    case FAMILY_DECORATIVE:
+      return "fantasy";
+    case FAMILY_MODERN:
+      return "monospace";
+    case FAMILY_ROMAN:
+      return "serif";
+    case FAMILY_SCRIPT:
+      return "cursive";
+    case FAMILY_SWISS:
+      return "sans-serif";
+    default:
+      return nullptr;
   }
 }
 
 QFont::Weight WeightOf(unsigned short weight) {
   switch (weight) {
-    case WEIGHT_LIGHT: return QFont::Light;
-    case WEIGHT_BOLD: return QFont::Bold;
-    default: return QFont::Normal;
+    case WEIGHT_LIGHT:
+      return QFont::Light;
+    case WEIGHT_BOLD:
+      return QFont::Bold;
+    default:
+      return QFont::Normal;
   }
 }
 

@@ -46,10 +46,9 @@ const DialogResource* RESMGR::FindDialog(const ResId& id) {
 }
 
 const MessBoxResource* RESMGR::FindMessBox(const ResId& id) {
-  return FindRecord(&ResourceSet::messBoxes, &ResourceSet::messBoxCount,
-                    [&](const MessBoxResource& r) {
-                      return r.type == id.GETTYPE() && r.id == id.GETID();
-                    });
+  return FindRecord(
+      &ResourceSet::messBoxes, &ResourceSet::messBoxCount,
+      [&](const MessBoxResource& r) { return r.type == id.GETTYPE() && r.id == id.GETID(); });
 }
 
 const ApplicationResource* RESMGR::FindApplication(const ResId& id) {
@@ -58,17 +57,14 @@ const ApplicationResource* RESMGR::FindApplication(const ResId& id) {
 }
 
 const SystemImage* RESMGR::FindSystemImage(bool icon, unsigned short id) {
-  return FindRecord(&ResourceSet::images, &ResourceSet::imageCount, [&](const SystemImage& r) {
-    return r.isIcon == icon && r.id == id;
-  });
+  return FindRecord(&ResourceSet::images, &ResourceSet::imageCount,
+                    [&](const SystemImage& r) { return r.isIcon == icon && r.id == id; });
 }
 
 const SystemImage* RESMGR::FindImage(const ResId& id) {
-  const ImageRefResource* ref =
-      FindRecord(&ResourceSet::imageRefs, &ResourceSet::imageRefCount,
-                 [&](const ImageRefResource& r) {
-                   return r.type == id.GETTYPE() && r.id == id.GETID();
-                 });
+  const ImageRefResource* ref = FindRecord(
+      &ResourceSet::imageRefs, &ResourceSet::imageRefCount,
+      [&](const ImageRefResource& r) { return r.type == id.GETTYPE() && r.id == id.GETID(); });
   return ref ? FindSystemImage(ref->type == RSC_ICON, ref->systemImage) : nullptr;
 }
 

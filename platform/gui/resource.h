@@ -30,16 +30,16 @@ enum : unsigned short {
 
 // One control of a dialog; place and size in application-font units.
 struct ControlResource {
-  unsigned short type;      // RSC_PUSHBUTTON ... RSC_CONTROL
-  unsigned short id;        // local id, unique within its type in the dialog
+  unsigned short type;  // RSC_PUSHBUTTON ... RSC_CONTROL
+  unsigned short id;    // local id, unique within its type in the dialog
   short x, y, width, height;
-  const char* text;         // null: no text of its own
+  const char* text;  // null: no text of its own
   unsigned short style;
-  unsigned short bitmap;    // FixedBitmap: system bitmap id shown, 0 none
+  unsigned short bitmap;  // FixedBitmap: system bitmap id shown, 0 none
 };
 
 struct DialogResource {
-  unsigned short type;      // RSC_MODALDIALOG or RSC_MODELESSDIALOG
+  unsigned short type;  // RSC_MODALDIALOG or RSC_MODELESSDIALOG
   unsigned short id;
   const char* title;
   short x, y, width, height;
@@ -63,17 +63,17 @@ enum : unsigned short {
 };
 
 struct MessBoxResource {
-  unsigned short type;      // RSC_INFOBOX or RSC_QUERYBOX
+  unsigned short type;  // RSC_INFOBOX or RSC_QUERYBOX
   unsigned short id;
-  unsigned short buttons;   // RSC_BUTTONS_...
+  unsigned short buttons;        // RSC_BUTTONS_...
   unsigned short defaultButton;  // RSC_BUTTON_...
-  const char* title;        // empty: the application window's title
+  const char* title;             // empty: the application window's title
   const char* text;
 };
 
 // Bitmap and icon records refer to system images.
 struct ImageRefResource {
-  unsigned short type;      // RSC_BITMAP or RSC_ICON
+  unsigned short type;  // RSC_BITMAP or RSC_ICON
   unsigned short id;
   unsigned short systemImage;
 };
@@ -93,19 +93,25 @@ struct StringResource {
 
 struct ApplicationResource {
   unsigned short id;
-  const char* fontFace;     // null: chosen by the family
+  const char* fontFace;  // null: chosen by the family
   unsigned short fontFamily, fontWeight, fontCharSet, fontPitch;
   short fontWidth, fontHeight;
   bool look3d;
 };
 
 struct ResourceSet {
-  const DialogResource* dialogs; unsigned int dialogCount;
-  const MessBoxResource* messBoxes; unsigned int messBoxCount;
-  const ImageRefResource* imageRefs; unsigned int imageRefCount;
-  const SystemImage* images; unsigned int imageCount;
-  const StringResource* strings; unsigned int stringCount;
-  const ApplicationResource* applications; unsigned int applicationCount;
+  const DialogResource* dialogs;
+  unsigned int dialogCount;
+  const MessBoxResource* messBoxes;
+  unsigned int messBoxCount;
+  const ImageRefResource* imageRefs;
+  unsigned int imageRefCount;
+  const SystemImage* images;
+  unsigned int imageCount;
+  const StringResource* strings;
+  unsigned int stringCount;
+  const ApplicationResource* applications;
+  unsigned int applicationCount;
 };
 
 // Makes a program's resource set known to the class library; the compiled

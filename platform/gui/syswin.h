@@ -9,8 +9,8 @@
 
 // Style bits of top-level windows.
 enum : unsigned short {
-  WB_TITLEBAR = 0x0020,   // title bar and system menu (dialogs)
-  WB_SYSMENU = 0x0040,    // system menu and minimize button
+  WB_TITLEBAR = 0x0020,  // title bar and system menu (dialogs)
+  WB_SYSMENU = 0x0040,   // system menu and minimize button
   WB_CLOSEABLE = 0x0100,
   WB_APPWINDOW = 0x0400,  // the application window
 };

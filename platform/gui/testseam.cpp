@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
@@ -23,8 +23,8 @@ ModalObserver& Observer() {
 }
 
 const std::vector<std::pair<QMessageBox::StandardButton, short>> kBoxButtons = {
-    {QMessageBox::Ok, RET_OK},   {QMessageBox::Cancel, RET_CANCEL}, {QMessageBox::Yes, RET_YES},
-    {QMessageBox::No, RET_NO},   {QMessageBox::Retry, RET_RETRY},
+    {QMessageBox::Ok, RET_OK}, {QMessageBox::Cancel, RET_CANCEL}, {QMessageBox::Yes, RET_YES},
+    {QMessageBox::No, RET_NO}, {QMessageBox::Retry, RET_RETRY},
 };
 
 QMessageBox* BoxOf(const Window& window) { return qobject_cast<QMessageBox*>(window.Widget()); }

@@ -31,14 +31,14 @@ class ModalView {
   bool IsMessBox() const;
   unsigned short ResourceType() const;  // 0 for a box made from a text
   unsigned short ResourceId() const;
-  std::string Title() const;  // the dialog's title, the box's caption
-  std::string Text() const;   // the box's message
-  QRect Geometry() const;     // on the screen
+  std::string Title() const;                  // the dialog's title, the box's caption
+  std::string Text() const;                   // the box's message
+  QRect Geometry() const;                     // on the screen
   std::vector<SeamControl> Controls() const;  // a dialog's, in tab order
   // The dialog's control of that resource type and local id, if it has one.
   std::optional<SeamControl> FindControl(unsigned short type, unsigned short id) const;
-  std::vector<short> Buttons() const;         // a box's, as results
-  short DefaultButton() const;                // -1: none
+  std::vector<short> Buttons() const;  // a box's, as results
+  short DefaultButton() const;         // -1: none
 
   // The user's actions; false when there is no such control or button.
   bool Type(unsigned short editId, const std::string& text);

@@ -35,8 +35,12 @@ unsigned long NextSerial() {
 
 // Button and group box texts would take '&' as a mnemonic marker; the
 // library's texts show every character as it is.
-QString EscapeMnemonics(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
-QString UnescapeMnemonics(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("&")); }
+QString EscapeMnemonics(QString text) {
+  return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+QString UnescapeMnemonics(QString text) {
+  return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
 
 }  // namespace
 
@@ -68,8 +72,8 @@ void Window::Attach(QWidget* outer, QWidget* surface) {
   widgets_->surface = surface ? surface : outer;
   if (outer->isWindow()) CloseOnAltF4(outer);
   const QColor background = widgets_->surface->palette().color(QPalette::Window);
-  CHANGEBACKGROUNDBRUSH(Brush(Color(background.rgba64().red(), background.rgba64().green(),
-                                    background.rgba64().blue())));
+  CHANGEBACKGROUNDBRUSH(Brush(
+      Color(background.rgba64().red(), background.rgba64().green(), background.rgba64().blue())));
 }
 
 void Window::FitSurface() {

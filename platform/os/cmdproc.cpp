@@ -59,8 +59,7 @@ bool IsDriveLine(const std::string& line) {
 
 // "cd PATH": the path after "cd" (either case) and its blanks.
 bool IsCdLine(const std::string& line, std::string& path) {
-  if (line.size() < 4 || strncasecmp(line.c_str(), "cd", 2) != 0 || !IsBlank(line[2]))
-    return false;
+  if (line.size() < 4 || strncasecmp(line.c_str(), "cd", 2) != 0 || !IsBlank(line[2])) return false;
   path = Trimmed(line.substr(3));
   return !path.empty();
 }
@@ -179,8 +178,8 @@ bool ReadLines(FILE* f, const std::string& file, std::vector<std::string>& lines
 
 int RunCommandProcessor(const char* inputs) {
   const std::string text = Trimmed(inputs ? inputs : "");
-  if (text.size() < 3 || text[0] != '/' || std::toupper(static_cast<unsigned char>(text[1])) != 'C' ||
-      !IsBlank(text[2])) {
+  if (text.size() < 3 || text[0] != '/' ||
+      std::toupper(static_cast<unsigned char>(text[1])) != 'C' || !IsBlank(text[2])) {
     Report("expected", "/C FILE");
     return 1;
   }

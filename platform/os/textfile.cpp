@@ -17,11 +17,11 @@ namespace {
 struct TextFile {
   int fd = -1;
   bool append = false;
-  char raw[4096];      // bytes read from the file, not yet translated
+  char raw[4096];  // bytes read from the file, not yet translated
   size_t raw_pos = 0;
   size_t raw_len = 0;
-  bool pending_cr = false;  // a CR at the end of raw whose successor is unread
-  off_t text_pos = 0;       // the text position that the file position stands for
+  bool pending_cr = false;     // a CR at the end of raw whose successor is unread
+  off_t text_pos = 0;          // the text position that the file position stands for
   bool text_pos_known = true;  // false after an append, until the next seek
   TextFile* prev = nullptr;    // the list of open text files
   TextFile* next = nullptr;
@@ -39,8 +39,10 @@ void Enlist(TextFile* f) {
 }
 
 void Delist(TextFile* f) {
-  if (f->prev) f->prev->next = f->next;
-  else open_files = f->next;
+  if (f->prev)
+    f->prev->next = f->next;
+  else
+    open_files = f->next;
   if (f->next) f->next->prev = f->prev;
 }
 

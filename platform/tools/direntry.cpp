@@ -10,9 +10,7 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-bool IsValidNameChar(unsigned char c) {
-  return c >= 0x20 && std::strchr("<>|\"*?:", c) == nullptr;
-}
+bool IsValidNameChar(unsigned char c) { return c >= 0x20 && std::strchr("<>|\"*?:", c) == nullptr; }
 
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -155,8 +153,7 @@ String DirEntry::GETFULL(int /*style*/, BOOL withSeparator) const {
 }
 
 String DirEntry::GETNAME() const {
-  if (error_ != TOOLS_ERR_NONE || parts_.empty() || flag_ == DIRENTRY_CURRENT)
-    return String();
+  if (error_ != TOOLS_ERR_NONE || parts_.empty() || flag_ == DIRENTRY_CURRENT) return String();
   return String(parts_.back().c_str());
 }
 
@@ -188,9 +185,8 @@ uint32_t DirEntry::KILL() const {
 
 BOOL DirEntry::TOREL(const DirEntry& base) {
   if (error_ != TOOLS_ERR_NONE || base.error_ != TOOLS_ERR_NONE) return FALSE;
-  if (rooted_ != base.rooted_ ||
-      std::toupper(static_cast<unsigned char>(drive_)) !=
-          std::toupper(static_cast<unsigned char>(base.drive_)))
+  if (rooted_ != base.rooted_ || std::toupper(static_cast<unsigned char>(drive_)) !=
+                                     std::toupper(static_cast<unsigned char>(base.drive_)))
     return FALSE;
   // A listed entry's name ("." or "..") is taken as a step here.
   const std::vector<std::string> path = Steps(parts_, rooted_);

@@ -2,8 +2,7 @@
 
 List::List(uint16_t initSize, uint16_t /*reSize*/) { items_.reserve(initSize); }
 
-List::List(uint16_t /*blockSize*/, uint16_t initSize, uint16_t reSize)
-    : List(initSize, reSize) {}
+List::List(uint16_t /*blockSize*/, uint16_t initSize, uint16_t reSize) : List(initSize, reSize) {}
 
 void List::INSERT(void* p) { INSERT(p, current_); }
 
@@ -18,6 +17,4 @@ void List::INSERT(void* p, uint32_t pos) {
     ++current_;
 }
 
-void* List::GETOBJECT(uint32_t i) const {
-  return i < items_.size() ? items_[i] : nullptr;
-}
+void* List::GETOBJECT(uint32_t i) const { return i < items_.size() ? items_[i] : nullptr; }

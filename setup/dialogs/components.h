@@ -17,7 +17,7 @@ class InstallAppWindow;
 // show 23 KB, not 24.
 namespace DiskSpace {
 
-constexpr double kMargin = 1.05;         // the groups QUB and HLP, every temporary size
+constexpr double kMargin = 1.05;          // the groups QUB and HLP, every temporary size
 constexpr double kExamplesMargin = 1.15;  // the group EX_
 
 // What a group of bytes shows beside its check box: trunc(bytes / 1024 *

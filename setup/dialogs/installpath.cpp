@@ -69,8 +69,8 @@ BOOL InstallPathDialog::ExistsCheck(DirEntry& entry) {
   if (!entry.EXISTS()) {
     // Nothing is created unless the answer is OK; a box that cannot be
     // created is no answer.
-    const short answer =
-        DialogTools::RunMessBox(new (std::nothrow) QueryBoxID_QB_CREATEDIR(this, ResId(QB_CREATEDIR), 1));
+    const short answer = DialogTools::RunMessBox(
+        new (std::nothrow) QueryBoxID_QB_CREATEDIR(this, ResId(QB_CREATEDIR), 1));
     if (answer != RET_OK) return FALSE;
     // CREATEPATH makes the directories above the entry it is called on, so
     // a name below the chosen directory makes the chosen one too.

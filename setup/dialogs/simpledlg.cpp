@@ -2,7 +2,8 @@
 
 #include "setup/dialogs/dialogtools.h"
 
-WelcomeDialog::WelcomeDialog(Window* parent) : ModalDialogID_DIA_WELCOME(parent, ResId(DIA_WELCOME), 1) {
+WelcomeDialog::WelcomeDialog(Window* parent)
+    : ModalDialogID_DIA_WELCOME(parent, ResId(DIA_WELCOME), 1) {
   DialogTools::CenterDialogPos(this);
   aCancelButton1.CHANGECLICKHDL(Link(this, &WelcomeDialog::CancelHdl));
 }
@@ -13,7 +14,8 @@ void WelcomeDialog::CancelHdl(Button*) {
   if (DialogTools::ConfirmCancel(this)) ENDDIALOG(0);
 }
 
-UserExitDialog::UserExitDialog(Window* parent) : ModalDialogID_DIA_USEREXIT(parent, ResId(DIA_USEREXIT), 1) {
+UserExitDialog::UserExitDialog(Window* parent)
+    : ModalDialogID_DIA_USEREXIT(parent, ResId(DIA_USEREXIT), 1) {
   DialogTools::CenterDialogPos(this);
 }
 

@@ -2,6 +2,8 @@
 // line and the list file (which source directory the wizard gets, seen in
 // the error notice when no setup description lies there), the two exits,
 // the user events, QueryExit and Delay.
+#include "setup/app.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
-#include "setup/app.h"
 #include "setup/dialogs/simpledlg.h"
 #include "setup/tests/installer_scene.h"
 
@@ -60,7 +61,9 @@ TEST_P(SilentStart, MainReturnsShowingNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, SilentStart, testing::ValuesIn(kSilentCases),
-                         [](const testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SilentCase>& info) {
+                           return info.param.name;
+                         });
 
 struct SourceCase {
   const char* name;
@@ -95,7 +98,9 @@ TEST_P(SourceDirectory, IsLineTwoAsReadWithoutItsLineFeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(App, SourceDirectory, testing::ValuesIn(kSourceCases),
-                         [](const testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SourceCase>& info) {
+                           return info.param.name;
+                         });
 
 // An empty source directory: the setup description is found in the current
 // directory, and the wizard starts.

@@ -1,14 +1,15 @@
 // The standard place of the installer's dialogs, on a 1024 x 768 screen,
 // and the answers of the cancel question.
+#include "setup/dialogs/dialogtools.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "platform/gui/gui.h"
-#include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+#include "platform/gui/testseam.h"
 #include "res.h"
-#include "setup/dialogs/dialogtools.h"
 #include "setup/tests/nothrow_failure.h"
 
 namespace {
@@ -44,7 +45,9 @@ TEST_P(CenterDialogPosCase, CentresAcrossWithThreeQuartersOfTheFreeHeightAbove) 
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogTools, CenterDialogPosCase, testing::ValuesIn(kPlaces),
-                         [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PlaceCase>& info) {
+                           return info.param.name;
+                         });
 
 struct AnswerCase {
   const char* name;
@@ -74,7 +77,9 @@ TEST_P(ConfirmCancelAnswer, AsksOverTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogTools, ConfirmCancelAnswer, testing::ValuesIn(kAnswers),
-                         [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<AnswerCase>& info) {
+                           return info.param.name;
+                         });
 
 // A question that cannot be created counts as Yes.
 TEST(DialogTools, ConfirmCancelWithoutItsQuestionConfirms) {

@@ -1,10 +1,11 @@
+#include "setup/inf.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "setup/inf.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -34,8 +35,7 @@ class SetupInf : public ::testing::Test {
     return out;
   }
   void ExpectNothingRead() const {
-    EXPECT_EQ(reader_.GetQubFileCount() + reader_.GetHlpFileCount() +
-                  reader_.GetEx_FileCount(),
+    EXPECT_EQ(reader_.GetQubFileCount() + reader_.GetHlpFileCount() + reader_.GetEx_FileCount(),
               0u);
     ExpectNoSums();
   }
@@ -62,8 +62,7 @@ TEST_F(SetupInf, EmptyFile) {
 }
 
 TEST_F(SetupInf, FileLinesByGroup) {
-  ASSERT_TRUE(ReadText(
-      "QUBMAIN.AR_=900\nHLPQUB.AR_=300\nEX_SAMPL.AR_=200\n"));
+  ASSERT_TRUE(ReadText("QUBMAIN.AR_=900\nHLPQUB.AR_=300\nEX_SAMPL.AR_=200\n"));
   EXPECT_EQ(Names(reader_.qubFiles), (std::vector<std::string>{"QUBMAIN.AR_"}));
   EXPECT_EQ(Names(reader_.hlpFiles), (std::vector<std::string>{"HLPQUB.AR_"}));
   EXPECT_EQ(Names(reader_.ex_Files), (std::vector<std::string>{"EX_SAMPL.AR_"}));
@@ -88,13 +87,13 @@ TEST_F(SetupInf, LowerCasePrefixIsUpperCased) {
 }
 
 TEST_F(SetupInf, IgnoredLines) {
-  ASSERT_TRUE(ReadText(
-      "QUBMAIN.AR_\n"   // no "="
-      " QUBMAIN.AR_=5\n"  // leading blank
-      "DOCS.AR_=7\n"
-      "\n"
-      "QU\n"
-      "Q"));
+  ASSERT_TRUE(
+      ReadText("QUBMAIN.AR_\n"     // no "="
+               " QUBMAIN.AR_=5\n"  // leading blank
+               "DOCS.AR_=7\n"
+               "\n"
+               "QU\n"
+               "Q"));
   ExpectNothingRead();
 }
 
@@ -148,10 +147,10 @@ TEST_F(SetupInf, PartsLineForms) {
 
 TEST_F(SetupInf, PartsNotFollowedByAFileLineAreDropped) {
   const char* texts[] = {
-      "+A+B=7\n\nQUBBIG.AR_=10\n",        // a blank line
-      "+A+B=7\nDOC.AR_=3\nQUBBIG.AR_=10\n",  // another prefix
+      "+A+B=7\n\nQUBBIG.AR_=10\n",            // a blank line
+      "+A+B=7\nDOC.AR_=3\nQUBBIG.AR_=10\n",   // another prefix
       "+A+B=7\nQUBBIG.AR_\nQUBBIG.AR_=10\n",  // a file line without "="
-      "QUBBIG.AR_=10\n+A+B=7\n",             // the end of the file
+      "QUBBIG.AR_=10\n+A+B=7\n",              // the end of the file
       "QUBBIG.AR_=10\n+A+B=7",
   };
   for (const char* text : texts) {
@@ -227,10 +226,8 @@ TEST_F(SetupInf, LongLinesAreReadInPiecesOf499Characters) {
 
 TEST_F(SetupInf, CarriageReturnLineFeedOnDisk) {
   ASSERT_TRUE(ReadText("+A+B=7\r\nQUBBIG.AR_=10\r\n\r\nQUBMAIN.AR_=900\r\nhlpx=3\r\n"));
-  EXPECT_EQ(Names(reader_.qubFiles),
-            (std::vector<std::string>{"QUBMAIN.AR_", "QUBBIG.AR_"}));
-  EXPECT_EQ(PartNames(*File(reader_.qubFiles, 1)->parts),
-            (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(Names(reader_.qubFiles), (std::vector<std::string>{"QUBMAIN.AR_", "QUBBIG.AR_"}));
+  EXPECT_EQ(PartNames(*File(reader_.qubFiles, 1)->parts), (std::vector<std::string>{"B", "A"}));
   EXPECT_EQ(reader_.QubSize(), 910);
   EXPECT_EQ(reader_.QubTempSize(), 7);
   EXPECT_EQ(reader_.HlpSize(), 3);

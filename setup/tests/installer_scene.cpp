@@ -33,7 +33,9 @@ void InstallerScene::WriteListFile(const std::string& sourceDir) const {
   WriteOnC(kListFile, "C:\\TEMP\\\r\n" + sourceDir + "\r\n_install.exe\r\nistarter.cmd\r\n");
 }
 
-void InstallerScene::WriteSetup(const std::string& text) const { WriteOnC("C:\\SRC\\qubsetup.inf", text); }
+void InstallerScene::WriteSetup(const std::string& text) const {
+  WriteOnC("C:\\SRC\\qubsetup.inf", text);
+}
 
 void InstallerScene::RunMain(const std::vector<std::string>& arguments) {
   std::vector<std::string> strings{"_install"};
@@ -50,14 +52,15 @@ namespace step {
 namespace {
 
 bool IsDialog(const ModalView& view, unsigned short dialogId) {
-  return !view.IsMessBox() && view.ResourceType() == RSC_MODALDIALOG && view.ResourceId() == dialogId;
+  return !view.IsMessBox() && view.ResourceType() == RSC_MODALDIALOG &&
+         view.ResourceId() == dialogId;
 }
 
 // A loop that is not the one the script expects: the run is ended, so that
 // nothing waits for a user who is not there.
 void Stray(const ModalView& view, const char* expected) {
-  ADD_FAILURE() << "expected " << expected << ", got the loop of resource " << view.ResourceType() << "/"
-                << view.ResourceId();
+  ADD_FAILURE() << "expected " << expected << ", got the loop of resource " << view.ResourceType()
+                << "/" << view.ResourceId();
   GETPAPP()->QUIT();
 }
 

@@ -1,6 +1,8 @@
 // The installer's main window: initial state, band palette and pixels,
 // banner font and place, the copy picture and closing. Run once on each
 // offscreen screen size.
+#include "setup/installwin.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -13,7 +15,6 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
-#include "setup/installwin.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ const ScreenCase* CurrentScreen() {
 }
 
 // A pixel of the given colour as Qt renders it into a 32-bit image.
-QRgb Rendered(const Color& color) { return QColor::fromRgba64(color.GETRED(), color.GETGREEN(), color.GETBLUE()).rgb(); }
+QRgb Rendered(const Color& color) {
+  return QColor::fromRgba64(color.GETRED(), color.GETGREEN(), color.GETBLUE()).rgb();
+}
 
 class RecordingApp : public Application {
  public:
@@ -97,7 +100,8 @@ TEST_F(InstallAppWindowTest, PaletteFadesFromFullBlueToBlack) {
     unsigned short entry, blue;
   } cases[] = {{0, 65535}, {1, 65535}, {2, 65520}, {3, 63648}, {20, 31824},
                {36, 1872}, {37, 0},    {38, 0},    {39, 0}};
-  for (const auto& c : cases) EXPECT_EQ(palette.GETCOLOR(c.entry).GETBLUE(), c.blue) << "entry " << c.entry;
+  for (const auto& c : cases)
+    EXPECT_EQ(palette.GETCOLOR(c.entry).GETBLUE(), c.blue) << "entry " << c.entry;
   for (unsigned short i = 0; i < 40; ++i) {
     EXPECT_EQ(palette.GETCOLOR(i).GETRED(), 0) << "entry " << i;
     EXPECT_EQ(palette.GETCOLOR(i).GETGREEN(), 0) << "entry " << i;
@@ -132,7 +136,8 @@ TEST_F(InstallAppWindowTest, BandsCoverTheWindowRowByRow) {
   ASSERT_EQ(image.height(), screen->height);
   for (int row = 0; row < image.height(); ++row) {
     const int band = row / screen->bandHeight;
-    const QRgb expected = Rendered(window->bandPalette->GETCOLOR(static_cast<unsigned short>(band)));
+    const QRgb expected =
+        Rendered(window->bandPalette->GETCOLOR(static_cast<unsigned short>(band)));
     ASSERT_EQ(image.pixel(0, row), expected) << "row " << row << " band " << band;
     ASSERT_EQ(image.pixel(image.width() - 1, row), expected) << "row " << row << " band " << band;
   }
@@ -218,7 +223,8 @@ TEST_F(InstallAppWindowTest, CopyPictureIsPlacedOnceAndChangesOnlyItsBitmap) {
   const QImage image = RenderWindow(*window);
   const QImage bitmap = third.Image()->convertToFormat(QImage::Format_RGB32);
   const QPoint place(screen->copyPlace.X(), screen->copyPlace.Y());
-  for (const QPoint p : {QPoint(0, 0), QPoint(331, 0), QPoint(0, 261), QPoint(331, 261), QPoint(166, 131)})
+  for (const QPoint p :
+       {QPoint(0, 0), QPoint(331, 0), QPoint(0, 261), QPoint(331, 261), QPoint(166, 131)})
     EXPECT_EQ(image.pixel(place + p), bitmap.pixel(p)) << p.x() << "," << p.y();
 }
 
@@ -236,7 +242,8 @@ TEST_F(InstallAppWindowTest, HideCopyBitmapRemovesThePictureAndANewOneComesBack)
   window->SetCopyBitmap(Bitmap(ResId(259)));
   ASSERT_NE(window->copyBitmap, nullptr);
   EXPECT_EQ(ChildCount(), 1);
-  EXPECT_EQ(window->copyBitmap->Widget()->pos(), QPoint(screen->copyPlace.X(), screen->copyPlace.Y()));
+  EXPECT_EQ(window->copyBitmap->Widget()->pos(),
+            QPoint(screen->copyPlace.X(), screen->copyPlace.Y()));
 }
 
 TEST_F(InstallAppWindowTest, DestroyingTheWindowRemovesThePicture) {

@@ -45,7 +45,8 @@ const CopyCase kCopyCases[] = {
      "C:\\TEMP\\\r\nC:\\SRC\\\r\nistarter.cmd\r\nqubinst.tmp"},
     {"LineLongerThanTheBuffer", "C:\\TEMP\\\r\n" + kLong + "\r\nistarter.cmd\r\n",
      "C:\\TEMP\\\r\n" + kLong + "\r\nistarter.cmd\r\nqubinst.tmp"},
-    {"LongLastLineWithoutLineEnd", "C:\\TEMP\\\r\n" + kLong, "C:\\TEMP\\\r\n" + kLong + "\r\nqubinst.tmp"},
+    {"LongLastLineWithoutLineEnd", "C:\\TEMP\\\r\n" + kLong,
+     "C:\\TEMP\\\r\n" + kLong + "\r\nqubinst.tmp"},
     // The first piece of this line fills the buffer; its line end comes
     // alone in the next.
     {"LineFillingTheBufferExactly", std::string(299, 'F') + "\r\nistarter.cmd\r\n",
@@ -64,7 +65,9 @@ TEST_P(ListFileCopyCase, CopiesEveryLineAndAddsItsOwnName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, ListFileCopyCase, testing::ValuesIn(kCopyCases),
-                         [](const testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CopyCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(ListFileCopy, ReplacesAnOlderCopy) {
   WriteOnC(kListFile, "C:\\TEMP\\\r\nC:\\SRC\\\r\n");
@@ -121,6 +124,8 @@ TEST_P(ListFileIsTheCopy, StaysAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, ListFileIsTheCopy, testing::ValuesIn(kSameFileCases),
-                         [](const testing::TestParamInfo<SameFileCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SameFileCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

@@ -28,7 +28,8 @@ class ProgramTest : public testing::Test {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
-      if (entry.rfind("OS2_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(entry);
+      if (entry.rfind("OS2_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+        env.push_back(entry);
     }
     env.push_back("OS2_DRIVE_C=" + scratch / "c");
     env.push_back("QT_QPA_PLATFORM=offscreen");
@@ -38,7 +39,8 @@ class ProgramTest : public testing::Test {
   // Runs the program with these arguments; a program that still runs
   // after a minute is stopped and counts as status 124.
   ChildResult Run(const std::vector<std::string>& arguments) {
-    ChildRun run{"/usr/bin/timeout", {"timeout", "60", INSTALL_PROGRAM}, Environment(), scratch.path(), ""};
+    ChildRun run{
+        "/usr/bin/timeout", {"timeout", "60", INSTALL_PROGRAM}, Environment(), scratch.path(), ""};
     run.argv.insert(run.argv.end(), arguments.begin(), arguments.end());
     return RunChild(run, scratch.path());
   }
@@ -59,7 +61,11 @@ class ProgramTest : public testing::Test {
         "kill -TERM $pid\n"
         "wait $pid\n"
         "echo status $?\n";
-    ChildRun run{"/usr/bin/bash", {"bash", "-c", script, INSTALL_PROGRAM}, Environment(), scratch.path(), ""};
+    ChildRun run{"/usr/bin/bash",
+                 {"bash", "-c", script, INSTALL_PROGRAM},
+                 Environment(),
+                 scratch.path(),
+                 ""};
     run.argv.insert(run.argv.end(), arguments.begin(), arguments.end());
     return RunChild(run, scratch.path());
   }
@@ -99,7 +105,9 @@ TEST_P(ProgramEndsAtOnce, WithStatusZeroAndNoOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, ProgramEndsAtOnce, testing::ValuesIn(kSilentCases),
-                         [](const testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<SilentCase>& info) {
+                           return info.param.name;
+                         });
 
 struct StartCase {
   const char* name;
@@ -127,6 +135,8 @@ TEST_P(ProgramStarts, AndEndsWithStatusZeroWhenTheSystemAsks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, ProgramStarts, testing::ValuesIn(kStartCases),
-                         [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<StartCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

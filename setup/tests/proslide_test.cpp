@@ -1,5 +1,7 @@
 // The progress slider's pixels: a blue bar with a black outline from the
 // left edge over white, the percentage centred and drawn inverted.
+#include "setup/proslide.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include "platform/gui/qtconvert.h"
 #include "platform/gui/syswin.h"
 #include "res.h"
-#include "setup/proslide.h"
 
 namespace {
 
@@ -20,9 +21,13 @@ const QRgb kBlue = ToQColor(Color(COL_BLUE)).rgb();
 const QRgb kBlack = ToQColor(Color(COL_BLACK)).rgb();
 
 // What not-xor makes of a black glyph pixel over a colour.
-QRgb Inverse(QRgb colour) { return qRgb(255 - qRed(colour), 255 - qGreen(colour), 255 - qBlue(colour)); }
+QRgb Inverse(QRgb colour) {
+  return qRgb(255 - qRed(colour), 255 - qGreen(colour), 255 - qBlue(colour));
+}
 
-QImage Shot(Window& window) { return window.Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shot(Window& window) {
+  return window.Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Checks every pixel outside the text cell against the bar that ends at
 // column right (none when negative); inside the cell, counts the pixels
@@ -44,7 +49,8 @@ Verdict Check(const QImage& image, long right, const QRect& textCell) {
       const QRgb actual = image.pixel(x, y) | 0xff000000u;
       if (!textCell.contains(x, y)) {
         if (actual != expected && v.wrongOutside++ == 0)
-          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << actual << ", not " << expected;
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << actual << ", not "
+                        << expected;
       } else if (actual == Inverse(expected)) {
         if (expected == kWhite) ++v.glyphsOnWhite;
         if (expected == kBlue) ++v.glyphsOnBar;
@@ -57,7 +63,8 @@ QRect TextCell(ProgressSlider& slider, int shown) {
   const String text = String(shown) + String("%");
   const Size size = slider.GETTEXTSIZE(text);
   const Size out = slider.GETOUTPUTSIZEPIXEL();
-  return QRect((out.Width() - size.Width()) / 2, (out.Height() - size.Height()) / 2, size.Width(), size.Height());
+  return QRect((out.Width() - size.Width()) / 2, (out.Height() - size.Height()) / 2, size.Width(),
+               size.Height());
 }
 
 class CountingSlider : public ProgressSlider {
@@ -107,8 +114,10 @@ TEST_P(ProSliderValue, DrawsBarAndInvertedText) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ProSliderValue,
                          testing::Values(Case{0, 0, -1, true, false}, Case{1, 1, 2, true, false},
-                                         Case{50, 50, 100, true, true}, Case{100, 100, 200, false, true},
-                                         Case{150, 100, 200, false, true}, Case{-5, 0, -1, true, false}),
+                                         Case{50, 50, 100, true, true},
+                                         Case{100, 100, 200, false, true},
+                                         Case{150, 100, 200, false, true},
+                                         Case{-5, 0, -1, true, false}),
                          [](const testing::TestParamInfo<Case>& info) {
                            const int v = info.param.value;
                            return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v);

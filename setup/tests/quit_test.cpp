@@ -40,7 +40,9 @@ class QuitScene : public InstallerScene {
 // components dialog: the one notice, then both dialogs end.
 TEST_F(QuitScene, CancelExitInsideTheDialogOpenedFromComponents) {
   ChangeTargetDirectory();
-  user.Then(EnterPath("C:\\FULL")).Then(Click(DIA_DIRNOTEMPTY, RSC_CANCELBUTTON)).Then(CancelledNotice());
+  user.Then(EnterPath("C:\\FULL"))
+      .Then(Click(DIA_DIRNOTEMPTY, RSC_CANCELBUTTON))
+      .Then(CancelledNotice());
   RunInstaller();
   EXPECT_TRUE(user.Done());
 }
@@ -48,10 +50,11 @@ TEST_F(QuitScene, CancelExitInsideTheDialogOpenedFromComponents) {
 // The dialog opened from the components dialog cannot be created: the
 // error notice, then the components dialog ends without a second notice.
 TEST_F(QuitScene, ErrorExitInsideTheChangeOfTheTargetDirectory) {
-  user.Then(Do(DIA_COMPONENTS, [](ModalView& view) {
-        FailNextNothrowNew();
-        view.Click(RSC_PUSHBUTTON, 1);
-      }))
+  user.Then(Do(DIA_COMPONENTS,
+               [](ModalView& view) {
+                 FailNextNothrowNew();
+                 view.Click(RSC_PUSHBUTTON, 1);
+               }))
       .Then(ErrorNotice("256"));
   RunInstaller();
   EXPECT_TRUE(user.Done());
@@ -87,6 +90,8 @@ TEST_P(EndFromOutside, EndsBothNestedDialogsWithoutANotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quit, EndFromOutside, testing::ValuesIn(kOutsideEnds),
-                         [](const testing::TestParamInfo<OutsideEnd>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<OutsideEnd>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

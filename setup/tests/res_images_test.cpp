@@ -25,7 +25,8 @@ class ResCopyPicture : public testing::TestWithParam<CopyPicture> {};
 TEST_P(ResCopyPicture, IsAnUncompressedSixteenColourBitmap) {
   const CopyPicture& p = GetParam();
   EXPECT_EQ(Bitmap(ResId(p.bitmapId)).GETSIZEPIXEL(), Size(p.width, p.height));
-  EXPECT_EQ(RESMGR::FindImage(ResId(p.bitmapId, RSC_BITMAP)), RESMGR::FindSystemImage(false, p.systemId));
+  EXPECT_EQ(RESMGR::FindImage(ResId(p.bitmapId, RSC_BITMAP)),
+            RESMGR::FindSystemImage(false, p.systemId));
 
   const SystemImage* image = RESMGR::FindSystemImage(false, p.systemId);
   ASSERT_NE(image, nullptr);
@@ -42,7 +43,8 @@ TEST_P(ResCopyPicture, IsAnUncompressedSixteenColourBitmap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ResCopyPicture,
-                         testing::Values(CopyPicture{256, 257, 332, 263}, CopyPicture{257, 258, 332, 263},
+                         testing::Values(CopyPicture{256, 257, 332, 263},
+                                         CopyPicture{257, 258, 332, 263},
                                          CopyPicture{259, 259, 332, 262}),
                          [](const testing::TestParamInfo<CopyPicture>& info) {
                            return "Bitmap" + std::to_string(info.param.bitmapId);
@@ -73,18 +75,18 @@ TEST(ResImages, IconHasSixteenColoursAndATransparencyMask) {
   EXPECT_EQ(Le16(ico->data + 2), 1u);  // an icon
   EXPECT_EQ(entry[0], 32);
   EXPECT_EQ(entry[1], 32);
-  EXPECT_EQ(entry[2], 16);              // colours
-  EXPECT_EQ(Le16(entry + 6), 4u);       // bits per pixel
+  EXPECT_EQ(entry[2], 16);         // colours
+  EXPECT_EQ(Le16(entry + 6), 4u);  // bits per pixel
   const unsigned char* dib = ico->data + Le32(entry + 12);
-  EXPECT_EQ(Le32(dib + 8), 64u);        // colour rows and mask rows
+  EXPECT_EQ(Le32(dib + 8), 64u);  // colour rows and mask rows
   EXPECT_EQ(Le16(dib + 14), 4u);
   // Header, colour table, 4-bit rows and 1-bit mask rows.
   EXPECT_EQ(Le32(entry + 8), 40u + 64u + 32u * 16u + 32u * 4u);
 
   ASSERT_NE(icon.Image(), nullptr);
   const QImage& pixels = *icon.Image();
-  EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0);    // outside the diskette
-  EXPECT_EQ(qAlpha(pixels.pixel(31, 0)), 0);   // its cut corner
+  EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0);   // outside the diskette
+  EXPECT_EQ(qAlpha(pixels.pixel(31, 0)), 0);  // its cut corner
   EXPECT_EQ(qAlpha(pixels.pixel(16, 20)), 255);
 }
 

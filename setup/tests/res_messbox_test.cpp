@@ -30,21 +30,50 @@ std::function<MessBox*(Window*)> Builder(unsigned short id) {
 
 const std::vector<ExpectedBox>& Boxes() {
   static const std::vector<ExpectedBox> boxes = {
-      {"IB_INVALIDPATH", Builder<InfoBoxID_IB_INVALIDPATH>(IB_INVALIDPATH), RSC_INFOBOX, 256, {RET_OK},
-       "This is not a valid path name"},
-      {"IB_EXISTSASFILE", Builder<InfoBoxID_IB_EXISTSASFILE>(IB_EXISTSASFILE), RSC_INFOBOX, 257, {RET_OK},
-       "The name you entered specifies an existing file. Please try another directory name."},
-      {"IB_NOSPACE", Builder<InfoBoxID_IB_NOSPACE>(IB_NOSPACE), RSC_INFOBOX, 258, {RET_OK},
-       "Sorry, there is not enough space to install QUB on the selected hard disk. Please select another hard "
-       "disk and directory."},
-      {"IB_CANTCREATEDIR", Builder<InfoBoxID_IB_CANTCREATEDIR>(IB_CANTCREATEDIR), RSC_INFOBOX, 259, {RET_OK},
-       "It is not possible to create the desired directory."},
-      {"IB_PATHDOESNTEXIST", Builder<InfoBoxID_IB_PATHDOESNTEXIST>(IB_PATHDOESNTEXIST), RSC_INFOBOX, 260,
+      {"IB_INVALIDPATH",
+       Builder<InfoBoxID_IB_INVALIDPATH>(IB_INVALIDPATH),
+       RSC_INFOBOX,
+       256,
        {RET_OK},
-       "There is no disk inserted or the path you entered does not exist. Please correct the problem."},
-      {"QB_CREATEDIR", Builder<QueryBoxID_QB_CREATEDIR>(QB_CREATEDIR), RSC_QUERYBOX, 256, {RET_OK, RET_CANCEL},
+       "This is not a valid path name"},
+      {"IB_EXISTSASFILE",
+       Builder<InfoBoxID_IB_EXISTSASFILE>(IB_EXISTSASFILE),
+       RSC_INFOBOX,
+       257,
+       {RET_OK},
+       "The name you entered specifies an existing file. Please try another directory name."},
+      {"IB_NOSPACE",
+       Builder<InfoBoxID_IB_NOSPACE>(IB_NOSPACE),
+       RSC_INFOBOX,
+       258,
+       {RET_OK},
+       "Sorry, there is not enough space to install QUB on the selected hard disk. Please select "
+       "another hard "
+       "disk and directory."},
+      {"IB_CANTCREATEDIR",
+       Builder<InfoBoxID_IB_CANTCREATEDIR>(IB_CANTCREATEDIR),
+       RSC_INFOBOX,
+       259,
+       {RET_OK},
+       "It is not possible to create the desired directory."},
+      {"IB_PATHDOESNTEXIST",
+       Builder<InfoBoxID_IB_PATHDOESNTEXIST>(IB_PATHDOESNTEXIST),
+       RSC_INFOBOX,
+       260,
+       {RET_OK},
+       "There is no disk inserted or the path you entered does not exist. Please correct the "
+       "problem."},
+      {"QB_CREATEDIR",
+       Builder<QueryBoxID_QB_CREATEDIR>(QB_CREATEDIR),
+       RSC_QUERYBOX,
+       256,
+       {RET_OK, RET_CANCEL},
        "The directory does not exist. Do you want to create it?"},
-      {"QB_REALLYEXIT", Builder<QueryBoxID_QB_REALLYEXIT>(QB_REALLYEXIT), RSC_QUERYBOX, 257, {RET_YES, RET_NO},
+      {"QB_REALLYEXIT",
+       Builder<QueryBoxID_QB_REALLYEXIT>(QB_REALLYEXIT),
+       RSC_QUERYBOX,
+       257,
+       {RET_YES, RET_NO},
        "Do you really want to cancel installation?"},
   };
   return boxes;
@@ -88,6 +117,8 @@ TEST_P(ResMessBox, ShowsItsTextAndButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ResMessBox, testing::ValuesIn(Boxes()),
-                         [](const testing::TestParamInfo<ExpectedBox>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ExpectedBox>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The welcome dialog with the cancel rule, the cancelled notice and the
 // error notice: how each ends, what each shows and where it opens.
+#include "setup/dialogs/simpledlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -8,10 +10,9 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
-#include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+#include "platform/gui/testseam.h"
 #include "res.h"
-#include "setup/dialogs/simpledlg.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ const std::vector<WelcomeCase>& WelcomeCases() {
       {"InstallNow", {[](ModalView& v) { v.Click(RSC_OKBUTTON, 1); }}, 1},
       {"EnterPressesInstallNow", {[](ModalView& v) { v.PressEnter(); }}, 1},
       {"ExitConfirmed",
-       {[](ModalView& v) { v.Click(RSC_CANCELBUTTON, 1); }, [](ModalView& v) { Answer(v, RET_YES); }},
+       {[](ModalView& v) { v.Click(RSC_CANCELBUTTON, 1); },
+        [](ModalView& v) { Answer(v, RET_YES); }},
        0},
       {"EscapeAsksTooAndIsConfirmed",
        {[](ModalView& v) { v.PressEscape(); }, [](ModalView& v) { Answer(v, RET_YES); }},
@@ -69,7 +71,9 @@ TEST_P(WelcomeEnds, WithItsResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SimpleDialogs, WelcomeEnds, testing::ValuesIn(WelcomeCases()),
-                         [](const testing::TestParamInfo<WelcomeCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<WelcomeCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(SimpleDialogs, WelcomeOpensInItsPlaceWithInstallNowFocused) {
   WelcomeDialog dialog(nullptr);

@@ -1,6 +1,8 @@
 // The long-operation status: the count of long operations and the frame
 // index, and the status dialog of a very long operation with its owner
 // disabled, its texts and its Cancel button.
+#include "setup/status.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,7 +15,6 @@
 
 #include "platform/gui/gui.h"
 #include "res.h"
-#include "setup/status.h"
 #include "setup/tests/nothrow_failure.h"
 
 namespace {
@@ -95,8 +96,9 @@ TEST_F(StatusTest, VeryLongOperationShowsItsDialogOverTheDisabledOwner) {
   EXPECT_STREQ(Dialog().aCancelButton1.GETTEXT().GetStr(), "Abbruch");
   const Size screen = SYSTEM::GETSCREENSIZEPIXEL();
   const Size own = Dialog().GETSIZEPIXEL();
-  EXPECT_EQ(Dialog().Widget()->pos(), QPoint(static_cast<int>((screen.Width() - own.Width()) / 2),
-                                             static_cast<int>((screen.Height() - own.Height()) / 4 * 3)));
+  EXPECT_EQ(Dialog().Widget()->pos(),
+            QPoint(static_cast<int>((screen.Width() - own.Width()) / 2),
+                   static_cast<int>((screen.Height() - own.Height()) / 4 * 3)));
 
   Status::EndVeryLongOperation();
   EXPECT_EQ(Status::CurrentStatusWindow, nullptr);
@@ -115,8 +117,8 @@ TEST_F(StatusTest, OperationThatMayNotBeCancelledShowsNoCancelButton) {
 TEST_F(StatusTest, CancelSetsTheCallersByteThroughTheWorkLoop) {
   Status::StartVeryLongOperation(owner.get(), Text("Copying"), 1, &abort);
   ASSERT_NE(Status::CurrentStatusWindow, nullptr);
-  QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(Dialog().aCancelButton1.Widget()), "click",
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(Dialog().aCancelButton1.Widget()),
+                            "click", Qt::QueuedConnection);
   EXPECT_EQ(abort, 0);
   Status::StillVeryLongOperation();
   EXPECT_EQ(abort, 1);

@@ -22,7 +22,8 @@ const char* const kSuccessText =
     "QUB V1.3 has been successfully installed on your system.\n\n"
     "During installation some files have been copied to a temporary directory. "
     "These files will be deleted the first time you execute QUB.";
-const char* const kReadmeText = "Please read the file README.TXT. It contains last minute information.";
+const char* const kReadmeText =
+    "Please read the file README.TXT. It contains last minute information.";
 
 // The source directory holds the label of disk 1 and the setup
 // description; drive C also holds an empty directory, one that is not
@@ -59,35 +60,40 @@ struct CancelRow {
 
 const CancelRow kCancelRows[] = {
     {"WelcomeExitConfirmed",
-     [] { return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_CANCELBUTTON), ReallyExit(true),
-                                                 CancelledNotice()}; }},
+     [] {
+       return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_CANCELBUTTON),
+                                              ReallyExit(true), CancelledNotice()};
+     }},
     {"WelcomeClosedBySystemMenu",
-     [] { return std::vector<ScriptedUser::Step>{CloseBySystemMenu(DIA_WELCOME), CancelledNotice()}; }},
+     [] {
+       return std::vector<ScriptedUser::Step>{CloseBySystemMenu(DIA_WELCOME), CancelledNotice()};
+     }},
     {"WelcomeExitAnsweredNoThenConfirmed",
      [] {
-       return std::vector<ScriptedUser::Step>{
-           Do(DIA_WELCOME,
-              [](ModalView& view) {
-                view.Click(RSC_CANCELBUTTON, 1);
-                view.Click(RSC_CANCELBUTTON, 1);
-              }),
-           ReallyExit(false), ReallyExit(true), CancelledNotice()};
+       return std::vector<ScriptedUser::Step>{Do(DIA_WELCOME,
+                                                 [](ModalView& view) {
+                                                   view.Click(RSC_CANCELBUTTON, 1);
+                                                   view.Click(RSC_CANCELBUTTON, 1);
+                                                 }),
+                                              ReallyExit(false), ReallyExit(true),
+                                              CancelledNotice()};
      }},
     {"TargetDirectoryExitConfirmed",
      [] {
        return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_OKBUTTON),
-                                              Click(DIA_INSTALLPATH, RSC_CANCELBUTTON), ReallyExit(true),
-                                              CancelledNotice()};
+                                              Click(DIA_INSTALLPATH, RSC_CANCELBUTTON),
+                                              ReallyExit(true), CancelledNotice()};
      }},
     {"TargetDirectoryClosedBySystemMenu",
      [] {
-       return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_OKBUTTON),
-                                              CloseBySystemMenu(DIA_INSTALLPATH), CancelledNotice()};
+       return std::vector<ScriptedUser::Step>{
+           Click(DIA_WELCOME, RSC_OKBUTTON), CloseBySystemMenu(DIA_INSTALLPATH), CancelledNotice()};
      }},
     {"TargetDirectoryNotEmptyExitSetup",
      [] {
-       return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_OKBUTTON), EnterPath("C:\\FULL"),
-                                              Click(DIA_DIRNOTEMPTY, RSC_CANCELBUTTON), CancelledNotice()};
+       return std::vector<ScriptedUser::Step>{
+           Click(DIA_WELCOME, RSC_OKBUTTON), EnterPath("C:\\FULL"),
+           Click(DIA_DIRNOTEMPTY, RSC_CANCELBUTTON), CancelledNotice()};
      }},
     {"ComponentsExitConfirmed",
      [] {
@@ -95,18 +101,20 @@ const CancelRow kCancelRows[] = {
                    {Click(DIA_COMPONENTS, RSC_CANCELBUTTON), ReallyExit(true), CancelledNotice()});
      }},
     {"ComponentsClosedBySystemMenu",
-     [] { return Then(ToComponents(), {CloseBySystemMenu(DIA_COMPONENTS), CancelledNotice()}); }},
+     [] {
+       return Then(ToComponents(), {CloseBySystemMenu(DIA_COMPONENTS), CancelledNotice()});
+     }},
     // The target directory dialog opened from the components dialog:
     // leaving it returns to the components dialog, which is then left.
     {"ChangeCancelledReturnsToComponents",
      [] {
-       return Then(ToComponents(), {Do(DIA_COMPONENTS,
-                                       [](ModalView& view) {
-                                         view.Click(RSC_PUSHBUTTON, 1);
-                                         view.Click(RSC_CANCELBUTTON, 1);
-                                       }),
-                                    Click(DIA_INSTALLPATH, RSC_CANCELBUTTON), ReallyExit(true),
-                                    CancelledNotice()});
+       return Then(ToComponents(),
+                   {Do(DIA_COMPONENTS,
+                       [](ModalView& view) {
+                         view.Click(RSC_PUSHBUTTON, 1);
+                         view.Click(RSC_CANCELBUTTON, 1);
+                       }),
+                    Click(DIA_INSTALLPATH, RSC_CANCELBUTTON), ReallyExit(true), CancelledNotice()});
      }},
     {"ChangeClosedBySystemMenuReturnsToComponents",
      [] {
@@ -119,23 +127,25 @@ const CancelRow kCancelRows[] = {
      }},
     {"CopyCancelConfirmed",
      [] {
-       return Then(ToComponents(), {Click(DIA_COMPONENTS, RSC_OKBUTTON),
-                                    Click(DIA_COPYFILES, RSC_CANCELBUTTON), ReallyExit(true),
-                                    CancelledNotice()});
+       return Then(ToComponents(),
+                   {Click(DIA_COMPONENTS, RSC_OKBUTTON), Click(DIA_COPYFILES, RSC_CANCELBUTTON),
+                    ReallyExit(true), CancelledNotice()});
      }},
     {"InsertDiskExitConfirmed",
      [] {
-       return Then(ToComponents(), {Click(DIA_COMPONENTS, RSC_OKBUTTON), Wait(DIA_COPYFILES),
-                                    Click(DIA_INSERTDISK, RSC_CANCELBUTTON), ReallyExit(true),
-                                    CancelledNotice()});
+       return Then(ToComponents(),
+                   {Click(DIA_COMPONENTS, RSC_OKBUTTON), Wait(DIA_COPYFILES),
+                    Click(DIA_INSERTDISK, RSC_CANCELBUTTON), ReallyExit(true), CancelledNotice()});
      },
      nullptr, false},
     // A part cannot be copied: a directory of its name is in the way.
     {"CopyFailed",
      [] {
-       return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_OKBUTTON), EnterPath("C:\\BLOCKED"),
+       return std::vector<ScriptedUser::Step>{Click(DIA_WELCOME, RSC_OKBUTTON),
+                                              EnterPath("C:\\BLOCKED"),
                                               Click(DIA_DIRNOTEMPTY, RSC_OKBUTTON),
-                                              Click(DIA_COMPONENTS, RSC_OKBUTTON), Wait(DIA_COPYFILES),
+                                              Click(DIA_COMPONENTS, RSC_OKBUTTON),
+                                              Wait(DIA_COPYFILES),
                                               CancelledNotice()};
      },
      "+QUBBIG.A01=10\r\nQUBBIG.AR_=10\r\n"},
@@ -155,7 +165,9 @@ TEST_P(CancelTable, EndsWithOneNotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, CancelTable, testing::ValuesIn(kCancelRows),
-                         [](const testing::TestParamInfo<CancelRow>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CancelRow>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(WizardScene, MissingSetupDescriptionIsTheErrorExitWithItsPath) {
   WriteListFile("C:\\NOWHERE\\");
@@ -193,7 +205,9 @@ TEST_P(NoDialog, IsTheErrorExitWith256) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, NoDialog, testing::ValuesIn(kNoDialogRows),
-                         [](const testing::TestParamInfo<NoDialogRow>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<NoDialogRow>& info) {
+                           return info.param.name;
+                         });
 
 struct TargetCase {
   const char* name;
@@ -237,6 +251,8 @@ TEST_P(Installation, EndsWithTheTwoBoxesAndTheFilesInTheTargetDirectory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, Installation, testing::ValuesIn(kTargets),
-                         [](const testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TargetCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

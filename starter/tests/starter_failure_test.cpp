@@ -26,8 +26,7 @@ TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
   EXPECT_EQ(run.status, 8);
   EXPECT_EQ(run.err, "\nHeader sum error\n");
   EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", source) + kMembersShown);
-  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
-            "C:\\TEMP\\\r\n" + source + "\r\n" + kMemberLines);
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"), "C:\\TEMP\\\r\n" + source + "\r\n" + kMemberLines);
   EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
 }
 
@@ -69,19 +68,38 @@ TEST_P(StarterFaultTest, IsReportedAndStartsNoSession) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StarterFaultTest,
     ::testing::Values(
-        StarterFaultCase{"ListFileOnAFullDisk", "TEMP/qubinst.tmp", "", true, {},
+        StarterFaultCase{"ListFileOnAFullDisk",
+                         "TEMP/qubinst.tmp",
+                         "",
+                         true,
+                         {},
                          "\ncannot write C:\\TEMP\\qubinst.tmp\n"},
-        StarterFaultCase{"CommandFileOnAFullDisk", "TEMP/istarter.cmd", "", true, {},
+        StarterFaultCase{"CommandFileOnAFullDisk",
+                         "TEMP/istarter.cmd",
+                         "",
+                         true,
+                         {},
                          "\ncannot write C:\\TEMP\\istarter.cmd\n"},
-        StarterFaultCase{"CommandFileThatCannotBeCreated", "", "TEMP/istarter.cmd", true, {},
+        StarterFaultCase{"CommandFileThatCannotBeCreated",
+                         "",
+                         "TEMP/istarter.cmd",
+                         true,
+                         {},
                          "\ncannot write C:\\TEMP\\istarter.cmd\n"},
-        StarterFaultCase{"MissingArchive", "", "", false, {},
-                         "\ncannot open C:\\source\\qub_inst.ar_\n"},
-        StarterFaultCase{"ArchiveThatIsADirectory", "", "source/qub_inst.ar_", false, {},
+        StarterFaultCase{
+            "MissingArchive", "", "", false, {}, "\ncannot open C:\\source\\qub_inst.ar_\n"},
+        StarterFaultCase{"ArchiveThatIsADirectory",
+                         "",
+                         "source/qub_inst.ar_",
+                         false,
+                         {},
                          "\ncannot open C:\\source\\qub_inst.ar_\n"},
         // The preloaded library's fork fails; a sanitized build accepts it
         // in front of its runtime.
-        StarterFaultCase{"SessionThatCannotStart", "", "", true,
+        StarterFaultCase{"SessionThatCannotStart",
+                         "",
+                         "",
+                         true,
                          {"LD_PRELOAD=" FORK_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0"},
                          "\ncannot start a session for C:\\TEMP\\istarter.cmd\n"}),
     [](const ::testing::TestParamInfo<StarterFaultCase>& info) { return info.param.label; });
@@ -113,14 +131,14 @@ TEST_P(StarterProgramNameTest, LongestNameThatFits) {
   const ProgramNameCase& c = GetParam();
   std::string dir = MakeDir("prog");
   fs::copy_file(disk1_ + "/QUBINST1", dir + "/" + c.file);
-  std::string argv0 = c.prefix + std::string(c.length - c.prefix.size() - c.file.size(), '/') +
-                      c.file;
+  std::string argv0 =
+      c.prefix + std::string(c.length - c.prefix.size() - c.file.size(), '/') + c.file;
   ChildResult run = Start({}, "", dir + "/" + c.file, argv0);
   if (c.fits)
     EXPECT_EQ(run.out, kWelcome + std::string(kTempPrompt));
   else
-    EXPECT_EQ(run.out, "the program name is too long\nerror 1\n" + std::string(kWelcome) +
-                           kTempPrompt);
+    EXPECT_EQ(run.out,
+              "the program name is too long\nerror 1\n" + std::string(kWelcome) + kTempPrompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,8 +28,8 @@ namespace {
 // Text of pseudo-random words: compresses well, and its compressed bytes
 // are consumed evenly over many chunks.
 std::string word_text(size_t size) {
-  static const char* const words[] = {"queue", "buffer", "disk", "install", "archive",
-                                      "member", "window", "progress", "QUB", "1.3"};
+  static const char* const words[] = {"queue",  "buffer", "disk",     "install", "archive",
+                                      "member", "window", "progress", "QUB",     "1.3"};
   std::string text;
   unsigned long seed = 12345;
   while (text.size() < size) {
@@ -66,11 +66,11 @@ void StarterTest::SetUpTestSuite() {
   WriteFile(src + "/note.txt", "a note\n");
   WriteFile(src + "/prog.txt", "the program\n");
   WriteFile(src + "/test.manifest",
-                 "boot BIG.TXT big.txt\n"
-                 "boot SUB\\NOTE.TXT note.txt\n"
-                 "boot RANDOM.BIN random.bin\n"
-                 "archive QUBTEST.AR_ disk 1\n"
-                 "member PROG.TXT prog.txt\n");
+            "boot BIG.TXT big.txt\n"
+            "boot SUB\\NOTE.TXT note.txt\n"
+            "boot RANDOM.BIN random.bin\n"
+            "archive QUBTEST.AR_ disk 1\n"
+            "member PROG.TXT prog.txt\n");
   ChildRun run{MKDIST_PATH,
                {"mkdist", src + "/test.manifest", root_ + "/dist", STAND_IN_PATH},
                {"PATH=/usr/bin:/bin"},
@@ -97,8 +97,7 @@ ChildResult StarterTest::Start(const std::vector<std::string>& env, const std::s
   ChildRun run;
   run.program = program.empty() ? disk1_ + "/QUBINST1" : program;
   run.argv = {argv0.empty() ? run.program : argv0};
-  run.env = {"PATH=/usr/bin:/bin", "OS2_DRIVE_C=" + dir_,
-             "QUB_INSTALL_RECORD=" + dir_ + "/record"};
+  run.env = {"PATH=/usr/bin:/bin", "OS2_DRIVE_C=" + dir_, "QUB_INSTALL_RECORD=" + dir_ + "/record"};
   run.env.insert(run.env.end(), env.begin(), env.end());
   run.cwd = dir_;
   run.input = input;
@@ -114,8 +113,7 @@ std::string StarterTest::MakeDir(const std::string& relative) {
 std::string StarterTest::CopyOfDisk1(const std::string& relative,
                                      const std::vector<std::string>& files) {
   std::string dir = MakeDir(relative);
-  for (const std::string& name : files)
-    fs::copy_file(disk1_ + "/" + name, dir + "/" + name);
+  for (const std::string& name : files) fs::copy_file(disk1_ + "/" + name, dir + "/" + name);
   fs::copy_file(disk1_ + "/QUBINST1", dir + "/QUBINST1");
   return dir + "/QUBINST1";
 }

@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndOfInputCase{"OnlyBlankLines", {}, "\n  \n\t\n", false},
                       EndOfInputCase{"AfterAFailedProbe", {}, "C:\\MISSING\n", false},
                       EndOfInputCase{"AtTheSourceQuestion", {"TMP=C:\\TEMP"}, "", true},
-                      EndOfInputCase{"AfterAWrongSource", {"TMP=C:\\TEMP"}, "C:\\NOWHERE\n",
-                                     true}),
+                      EndOfInputCase{"AfterAWrongSource", {"TMP=C:\\TEMP"}, "C:\\NOWHERE\n", true}),
     [](const ::testing::TestParamInfo<EndOfInputCase>& info) { return info.param.label; });
 
 // Directories that do not fit the starter's buffers or cannot be written
@@ -130,7 +129,7 @@ TEST_F(StarterTest, AnswerOf298CharactersIsTaken) {
 
 struct RefusedTempCase {
   const char* label;
-  std::string value;     // relative to C:, the test directory
+  std::string value;  // relative to C:, the test directory
   std::string problem;
 };
 
@@ -165,14 +164,14 @@ const std::string kLongDir = std::string(200, 'a') + "\\";  // "C:\" + this: 204
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, StarterRefusedTempTest,
-    ::testing::Values(
-        RefusedTempCase{"Over245", kLongDir + std::string(41, 'b'),
-                        "the name is longer than 245 characters"},
-        RefusedTempCase{"Blank", "MY TEMP", "the name must not contain blanks or control characters"},
-        RefusedTempCase{"LineEnd", "MY\nTEMP",
-                        "the name must not contain blanks or control characters"},
-        RefusedTempCase{"Colon", "MY:TEMP",
-                        "the name must not contain a colon other than the drive's"}),
+    ::testing::Values(RefusedTempCase{"Over245", kLongDir + std::string(41, 'b'),
+                                      "the name is longer than 245 characters"},
+                      RefusedTempCase{"Blank", "MY TEMP",
+                                      "the name must not contain blanks or control characters"},
+                      RefusedTempCase{"LineEnd", "MY\nTEMP",
+                                      "the name must not contain blanks or control characters"},
+                      RefusedTempCase{"Colon", "MY:TEMP",
+                                      "the name must not contain a colon other than the drive's"}),
     [](const ::testing::TestParamInfo<RefusedTempCase>& info) { return info.param.label; });
 
 TEST_F(StarterTest, TemporaryDirectoryOf245CharactersIsTaken) {

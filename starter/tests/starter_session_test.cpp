@@ -49,13 +49,14 @@ TEST_P(StarterEnvOrderTest, TakesTheFirstVariableThatIsSet) {
   WaitForRecord();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, StarterEnvOrderTest,
-    ::testing::Values(EnvOrderCase{{"temp", "tmp", "TEMP", "TMP"}, "temp"},
-                      EnvOrderCase{{"TMP", "TEMP", "tmp"}, "tmp"},
-                      EnvOrderCase{{"TMP", "TEMP"}, "TEMP"},
-                      EnvOrderCase{{"TMP"}, "TMP"}),
-    [](const ::testing::TestParamInfo<EnvOrderCase>& info) { return info.param.chosen; });
+INSTANTIATE_TEST_SUITE_P(Order, StarterEnvOrderTest,
+                         ::testing::Values(EnvOrderCase{{"temp", "tmp", "TEMP", "TMP"}, "temp"},
+                                           EnvOrderCase{{"TMP", "TEMP", "tmp"}, "tmp"},
+                                           EnvOrderCase{{"TMP", "TEMP"}, "TEMP"},
+                                           EnvOrderCase{{"TMP"}, "TMP"}),
+                         [](const ::testing::TestParamInfo<EnvOrderCase>& info) {
+                           return info.param.chosen;
+                         });
 
 // The command file for temporary directories of every form, and the
 // directory in which the installer then runs.
@@ -99,21 +100,38 @@ TEST_P(StarterCommandFileTest, WritesTheLinesAndRunsTheInstallerThere) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, StarterCommandFileTest,
     ::testing::Values(
-        CommandFileCase{"DriveC", {"temp=C:\\TEMP"}, "", "TEMP",
+        CommandFileCase{"DriveC",
+                        {"temp=C:\\TEMP"},
+                        "",
+                        "TEMP",
                         "C:\r\ncd \\TEMP\r\n_install.exe qubinst C:\\TEMP\\qubinst.tmp\r\n",
                         "TEMP"},
-        CommandFileCase{"DriveD", {"OS2_DRIVE_D=%/d", "TEMP=D:\\INST\\TMP\\"}, "", "d/INST/TMP",
+        CommandFileCase{"DriveD",
+                        {"OS2_DRIVE_D=%/d", "TEMP=D:\\INST\\TMP\\"},
+                        "",
+                        "d/INST/TMP",
                         "D:\r\ncd \\INST\\TMP\r\n"
                         "_install.exe qubinst D:\\INST\\TMP\\qubinst.tmp\r\n",
                         "d/INST/TMP"},
-        CommandFileCase{"TypedD", {"OS2_DRIVE_D=%/d"}, "D:\\INST\n", "d/INST",
+        CommandFileCase{"TypedD",
+                        {"OS2_DRIVE_D=%/d"},
+                        "D:\\INST\n",
+                        "d/INST",
                         "D:\r\ncd \\INST\r\n_install.exe qubinst D:\\INST\\qubinst.tmp\r\n",
                         "d/INST"},
-        CommandFileCase{"Rooted", {"TMP=@\\TEMP\\"}, "", "TEMP",
-                        "cd @\\TEMP\r\n_install.exe qubinst @\\TEMP\\qubinst.tmp\r\n", "TEMP"},
+        CommandFileCase{"Rooted",
+                        {"TMP=@\\TEMP\\"},
+                        "",
+                        "TEMP",
+                        "cd @\\TEMP\r\n_install.exe qubinst @\\TEMP\\qubinst.tmp\r\n",
+                        "TEMP"},
         CommandFileCase{"Empty", {"TMP="}, "", "", "_install.exe qubinst qubinst.tmp\r\n", ""},
-        CommandFileCase{"DriveRoot", {"TMP=C:\\"}, "", "",
-                        "C:\r\ncd \\\r\n_install.exe qubinst C:\\qubinst.tmp\r\n", ""}),
+        CommandFileCase{"DriveRoot",
+                        {"TMP=C:\\"},
+                        "",
+                        "",
+                        "C:\r\ncd \\\r\n_install.exe qubinst C:\\qubinst.tmp\r\n",
+                        ""}),
     [](const ::testing::TestParamInfo<CommandFileCase>& info) { return info.param.label; });
 
 TEST_F(StarterTest, EmptyValueWorksInTheCurrentDirectory) {

@@ -4,9 +4,8 @@
 // keyboard alone. The test process adopts the installer's session (it is
 // the subreaper of what QUBINST1 leaves running), so that it can wait for
 // the session's status and end whatever is left when a run fails.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -16,8 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>

@@ -6,11 +6,11 @@
 #include <vector>
 
 struct ChildRun {
-  std::string program;             // path of the file to execute
-  std::vector<std::string> argv;   // argv[0] included
-  std::vector<std::string> env;    // NAME=VALUE, the whole environment
-  std::string cwd;                 // working directory
-  std::string input;               // standard input
+  std::string program;            // path of the file to execute
+  std::vector<std::string> argv;  // argv[0] included
+  std::vector<std::string> env;   // NAME=VALUE, the whole environment
+  std::string cwd;                // working directory
+  std::string input;              // standard input
 };
 
 struct ChildResult {

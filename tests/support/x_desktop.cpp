@@ -96,7 +96,8 @@ std::string XDesktop::WaitForNewWindow(const std::string& title, std::set<std::s
     std::istringstream lines(ids);
     std::string id, name;
     while (lines >> id) {
-      if (seen.count(id) || !Xdotool({"getwindowname", id}, &name) || name != title + "\n") continue;
+      if (seen.count(id) || !Xdotool({"getwindowname", id}, &name) || name != title + "\n")
+        continue;
       seen.insert(id);
       return id;
     }
@@ -105,7 +106,9 @@ std::string XDesktop::WaitForNewWindow(const std::string& title, std::set<std::s
   return "";
 }
 
-bool XDesktop::Focus(const std::string& window) { return Xdotool({"windowfocus", "--sync", window}); }
+bool XDesktop::Focus(const std::string& window) {
+  return Xdotool({"windowfocus", "--sync", window});
+}
 
 bool XDesktop::Key(const std::string& keys) { return Xdotool({"key", "--delay", "50", keys}); }
 

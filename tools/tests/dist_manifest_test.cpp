@@ -5,14 +5,15 @@
 TEST(DistManifest, ReadsBootFilesArchivesPartsAndMembers) {
   DistManifest m;
   std::string error;
-  ASSERT_TRUE(ParseDistManifest("# comment\n"
-                                "boot QUB.DLL lib/qub.dll  # trailing comment\n"
-                                "\n"
-                                "archive qubmain.ar_ disk 1\r\n"
-                                "member QUB.EXE qub/QUB.EXE\n"
-                                "archive HLPQUB.AR_ parts HLPQUB.A01:1 HLPQUB.A02:3\n"
-                                "member SUB\\QUB.HLP /abs/QUB.HLP\n",
-                                "base", m, error))
+  ASSERT_TRUE(
+      ParseDistManifest("# comment\n"
+                        "boot QUB.DLL lib/qub.dll  # trailing comment\n"
+                        "\n"
+                        "archive qubmain.ar_ disk 1\r\n"
+                        "member QUB.EXE qub/QUB.EXE\n"
+                        "archive HLPQUB.AR_ parts HLPQUB.A01:1 HLPQUB.A02:3\n"
+                        "member SUB\\QUB.HLP /abs/QUB.HLP\n",
+                        "base", m, error))
       << error;
   ASSERT_EQ(m.boot.size(), 1u);
   EXPECT_EQ(m.boot[0].name, "QUB.DLL");

@@ -45,13 +45,11 @@ class MkdistSample : public ::testing::Test {
   const std::string root_ = scratch_.path();
 };
 
-static std::string sample(const std::string& file) {
-  return ReadFile(SAMPLE_DIR "/qub13/" + file);
-}
+static std::string sample(const std::string& file) { return ReadFile(SAMPLE_DIR "/qub13/" + file); }
 
 TEST_F(MkdistSample, PutsEachFileOnItsDisk) {
-  EXPECT_EQ(disk(1), (std::set<std::string>{"QUBINST1", "qub_inst.ar_", "qubsetup.inf",
-                                             "qubdisk.1", "QUBMAIN.AR_", "HLPQUB.A01"}));
+  EXPECT_EQ(disk(1), (std::set<std::string>{"QUBINST1", "qub_inst.ar_", "qubsetup.inf", "qubdisk.1",
+                                            "QUBMAIN.AR_", "HLPQUB.A01"}));
   EXPECT_EQ(disk(2), (std::set<std::string>{"qubdisk.2", "HLPQUB.A02", "EX_SAMPL.AR_"}));
   EXPECT_FALSE(fs::exists(root_ + "/dist/disk3"));
   EXPECT_EQ(fs::status(root_ + "/dist/disk1/QUBINST1").permissions() & fs::perms::owner_exec,

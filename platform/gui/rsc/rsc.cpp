@@ -45,7 +45,9 @@ std::string BaseName(const std::string& path) {
 std::string Identifier(const std::string& fileName, bool upper) {
   std::string stem = fileName.substr(0, fileName.find('.'));
   std::string out;
-  for (char c : stem) out += std::isalnum((unsigned char)c) ? (upper ? char(std::toupper((unsigned char)c)) : c) : '_';
+  for (char c : stem)
+    out +=
+        std::isalnum((unsigned char)c) ? (upper ? char(std::toupper((unsigned char)c)) : c) : '_';
   return out;
 }
 
@@ -92,14 +94,16 @@ int main(int argc, char** argv) {
     const std::string path = DirectoryOf(scriptPath) + r.file;
     std::string bytes;
     if (!ReadFile(path, bytes))
-      return Fail(scriptPath + ": line " + std::to_string(r.line) + ": cannot read the picture " + path);
+      return Fail(scriptPath + ": line " + std::to_string(r.line) + ": cannot read the picture " +
+                  path);
     input.pictures[r.file].assign(bytes.begin(), bytes.end());
     deps += " " + DepPath(path);
   }
 
   if (!WriteFile(headerPath, EmitHeader(script, input))) return Fail("cannot write " + headerPath);
   if (!WriteFile(sourcePath, EmitSource(script, input))) return Fail("cannot write " + sourcePath);
-  if (argc == 5 && !WriteFile(argv[4], DepPath(headerPath) + " " + DepPath(sourcePath) + ": " + deps + "\n"))
+  if (argc == 5 &&
+      !WriteFile(argv[4], DepPath(headerPath) + " " + DepPath(sourcePath) + ": " + deps + "\n"))
     return Fail(std::string("cannot write ") + argv[4]);
   return 0;
 }

@@ -33,12 +33,17 @@ const KindInfo kKinds[] = {
 };
 
 const std::set<std::string> kControlClasses = {
-    "PushButton", "OKButton", "CancelButton", "CheckBox", "FixedText", "FixedBitmap", "GroupBox", "Edit", "Control",
+    "PushButton",  "OKButton", "CancelButton", "CheckBox", "FixedText",
+    "FixedBitmap", "GroupBox", "Edit",         "Control",
 };
 
-bool IsDialog(ResourceKind k) { return k == ResourceKind::ModalDialog || k == ResourceKind::ModelessDialog; }
+bool IsDialog(ResourceKind k) {
+  return k == ResourceKind::ModalDialog || k == ResourceKind::ModelessDialog;
+}
 bool IsMessBox(ResourceKind k) { return k == ResourceKind::InfoBox || k == ResourceKind::QueryBox; }
-bool IsPicture(ResourceKind k) { return k == ResourceKind::SysIcon || k == ResourceKind::SysBitmap; }
+bool IsPicture(ResourceKind k) {
+  return k == ResourceKind::SysIcon || k == ResourceKind::SysBitmap;
+}
 
 bool IsIdentifier(const std::string& s) {
   if (s.empty() || !(std::isalpha((unsigned char)s[0]) || s[0] == '_')) return false;
@@ -69,17 +74,20 @@ std::vector<Token> Tokenize(const std::string& line, int lineNo) {
         if (d == '\\') {
           if (i >= line.size()) throw ScriptError(lineNo, "text without its closing quote");
           const char e = line[i++];
-          if (e == 'n') d = '\n';
-          else if (e == '"' || e == '\\') d = e;
-          else throw ScriptError(lineNo, std::string("unknown escape \\") + e);
+          if (e == 'n')
+            d = '\n';
+          else if (e == '"' || e == '\\')
+            d = e;
+          else
+            throw ScriptError(lineNo, std::string("unknown escape \\") + e);
         }
         t.text += d;
       }
       tokens.push_back(t);
     } else {
       Token t;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"' &&
-             line[i] != '#')
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+             line[i] != '"' && line[i] != '#')
         t.text += line[i++];
       tokens.push_back(t);
     }
@@ -108,15 +116,17 @@ class LineReader {
     return tokens_[pos_++].text;
   }
   std::string text(const char* what) {
-    if (done() || !tokens_[pos_].quoted) throw ScriptError(line_, std::string("expected the text of ") + what);
+    if (done() || !tokens_[pos_].quoted)
+      throw ScriptError(line_, std::string("expected the text of ") + what);
     return tokens_[pos_++].text;
   }
   long number(const char* what, long min, long max) {
-    if (done() || !IsNumber(tokens_[pos_])) throw ScriptError(line_, std::string("expected a number for ") + what);
+    if (done() || !IsNumber(tokens_[pos_]))
+      throw ScriptError(line_, std::string("expected a number for ") + what);
     const long v = std::strtol(tokens_[pos_++].text.c_str(), nullptr, 0);
     if (v < min || v > max)
-      throw ScriptError(line_, std::string(what) + " must lie within " + std::to_string(min) + ".." +
-                                   std::to_string(max));
+      throw ScriptError(line_, std::string(what) + " must lie within " + std::to_string(min) +
+                                   ".." + std::to_string(max));
     return v;
   }
   bool nextIsNumber() const { return !done() && IsNumber(tokens_[pos_]); }
@@ -137,12 +147,14 @@ ScriptControl ReadControl(LineReader& in) {
   ScriptControl c;
   c.line = in.line();
   c.className = in.word("a control class");
-  if (!kControlClasses.count(c.className)) throw ScriptError(in.line(), "unknown control class " + c.className);
+  if (!kControlClasses.count(c.className))
+    throw ScriptError(in.line(), "unknown control class " + c.className);
   c.id = int(in.number("the local id", 1, kMaxId));
   std::set<std::string> seen;
   while (!in.done()) {
     const std::string key = in.word("a control attribute");
-    if (!seen.insert(key).second) throw ScriptError(in.line(), "control attribute " + key + " given twice");
+    if (!seen.insert(key).second)
+      throw ScriptError(in.line(), "control attribute " + key + " given twice");
     if (key == "place") {
       c.x = int(in.number("x", kMinCoord, kMaxCoord));
       c.y = int(in.number("y", kMinCoord, kMaxCoord));
@@ -155,11 +167,13 @@ ScriptControl ReadControl(LineReader& in) {
       c.hasText = true;
       c.text = in.text("the control");
     } else if (key == "bitmap") {
-      if (c.className != "FixedBitmap") throw ScriptError(in.line(), "only a FixedBitmap shows a bitmap");
+      if (c.className != "FixedBitmap")
+        throw ScriptError(in.line(), "only a FixedBitmap shows a bitmap");
       c.bitmap = int(in.number("the bitmap", 1, kMaxId));
     } else if (key == "binds") {
       c.bindsClass = in.word("the bound class");
-      if (!IsIdentifier(c.bindsClass)) throw ScriptError(in.line(), "the bound class must be a C++ name");
+      if (!IsIdentifier(c.bindsClass))
+        throw ScriptError(in.line(), "the bound class must be a C++ name");
       c.bindsHeader = in.text("the bound class's header");
     } else {
       throw ScriptError(in.line(), "unknown control attribute " + key);
@@ -172,9 +186,12 @@ ScriptControl ReadControl(LineReader& in) {
 
 void ReadAttribute(ScriptResource& r, LineReader& in, std::set<std::string>& seen) {
   const std::string key = in.word("an attribute or 'end'");
-  if (key != "control" && !seen.insert(key).second) throw ScriptError(in.line(), key + " given twice");
+  if (key != "control" && !seen.insert(key).second)
+    throw ScriptError(in.line(), key + " given twice");
   const ResourceKind k = r.kind;
-  auto wrongKind = [&] { return ScriptError(in.line(), key + " does not belong in a " + KindKeyword(k)); };
+  auto wrongKind = [&] {
+    return ScriptError(in.line(), key + " does not belong in a " + KindKeyword(k));
+  };
   if (key == "control") {
     if (!IsDialog(k)) throw wrongKind();
     r.controls.push_back(ReadControl(in));
@@ -218,11 +235,12 @@ void ReadAttribute(ScriptResource& r, LineReader& in, std::set<std::string>& see
       const char* name;
       int* field;
       long min, max;
-    } fields[] = {{"family", &r.fontFamily, 0, 255}, {"weight", &r.fontWeight, 0, 255},
-                  {"charset", &r.fontCharSet, 0, 255}, {"pitch", &r.fontPitch, 0, 255},
+    } fields[] = {{"family", &r.fontFamily, 0, 255},     {"weight", &r.fontWeight, 0, 255},
+                  {"charset", &r.fontCharSet, 0, 255},   {"pitch", &r.fontPitch, 0, 255},
                   {"width", &r.fontWidth, 0, kMaxCoord}, {"height", &r.fontHeight, 0, kMaxCoord}};
     for (const auto& f : fields) {
-      if (in.word(f.name) != f.name) throw ScriptError(in.line(), std::string("expected ") + f.name);
+      if (in.word(f.name) != f.name)
+        throw ScriptError(in.line(), std::string("expected ") + f.name);
       *f.field = int(in.number(f.name, f.min, f.max));
     }
   } else if (key == "look3d") {
@@ -239,19 +257,22 @@ void ReadAttribute(ScriptResource& r, LineReader& in, std::set<std::string>& see
 void CheckComplete(const ScriptResource& r, const std::set<std::string>& seen) {
   const auto need = [&](const char* key) {
     if (!seen.count(key))
-      throw ScriptError(r.line, std::string(KindKeyword(r.kind)) + " " + std::to_string(r.id) + " needs " + key);
+      throw ScriptError(
+          r.line, std::string(KindKeyword(r.kind)) + " " + std::to_string(r.id) + " needs " + key);
   };
   if (IsDialog(r.kind)) {
     for (const char* key : {"title", "place", "size", "style"}) need(key);
     std::set<std::pair<std::string, int>> ids;
     for (const ScriptControl& c : r.controls)
       if (!ids.insert({c.className, c.id}).second)
-        throw ScriptError(c.line, c.className + " " + std::to_string(c.id) + " given twice in this dialog");
+        throw ScriptError(c.line,
+                          c.className + " " + std::to_string(c.id) + " given twice in this dialog");
   } else if (IsMessBox(r.kind)) {
     for (const char* key : {"buttons", "default", "text"}) need(key);
     const std::string& b = r.buttons;
     const std::string& d = r.defaultButton;
-    const bool valid = (b == "ok" && d == "ok") || (b == "okcancel" && (d == "ok" || d == "cancel")) ||
+    const bool valid = (b == "ok" && d == "ok") ||
+                       (b == "okcancel" && (d == "ok" || d == "cancel")) ||
                        (b == "yesno" && (d == "yes" || d == "no"));
     if (!valid) throw ScriptError(r.line, "default button " + d + " is not one of " + b);
   } else if (r.kind == ResourceKind::String) {
@@ -273,7 +294,8 @@ void CheckReferences(const Script& script) {
   std::set<int> icons, bitmaps;
   for (const ScriptResource& r : script.resources) {
     if (!ids.insert({int(r.kind), r.id}).second)
-      throw ScriptError(r.line, std::string(KindKeyword(r.kind)) + " " + std::to_string(r.id) + " given twice");
+      throw ScriptError(
+          r.line, std::string(KindKeyword(r.kind)) + " " + std::to_string(r.id) + " given twice");
     if (!r.name.empty() && !names.emplace(r.name, r.line).second)
       throw ScriptError(r.line, "the name " + r.name + " is taken");
     if (r.kind == ResourceKind::SysIcon) icons.insert(r.id);
@@ -334,15 +356,18 @@ Script ParseScript(const std::string& text) {
       r.name = in.word("the resource's name");
       if (!IsIdentifier(r.name)) throw ScriptError(lineNo, "a name must be a C++ name: " + r.name);
     }
-    if (info->named && r.name.empty()) throw ScriptError(lineNo, std::string("a ") + keyword + " needs a name");
-    if (!info->named && !r.name.empty()) throw ScriptError(lineNo, std::string("a ") + keyword + " has no name");
+    if (info->named && r.name.empty())
+      throw ScriptError(lineNo, std::string("a ") + keyword + " needs a name");
+    if (!info->named && !r.name.empty())
+      throw ScriptError(lineNo, std::string("a ") + keyword + " has no name");
     r.id = int(in.number("the resource id", 1, kMaxId));
     in.expectEnd();
     script.resources.push_back(r);
     open = &script.resources.back();
     seen.clear();
   }
-  if (open) throw ScriptError(open->line, std::string(KindKeyword(open->kind)) + " without its 'end'");
+  if (open)
+    throw ScriptError(open->line, std::string(KindKeyword(open->kind)) + " without its 'end'");
   CheckReferences(script);
   return script;
 }

@@ -8,7 +8,16 @@
 #include <vector>
 
 enum class ResourceKind {
-  Application, String, SysIcon, SysBitmap, Icon, Bitmap, InfoBox, QueryBox, ModelessDialog, ModalDialog,
+  Application,
+  String,
+  SysIcon,
+  SysBitmap,
+  Icon,
+  Bitmap,
+  InfoBox,
+  QueryBox,
+  ModelessDialog,
+  ModalDialog,
 };
 
 struct ScriptControl {
@@ -18,9 +27,9 @@ struct ScriptControl {
   unsigned style = 0;
   bool hasText = false;
   std::string text;
-  int bitmap = 0;            // FixedBitmap: system bitmap shown, 0 none
-  std::string bindsClass;    // class the generated dialog builds instead
-  std::string bindsHeader;   // header that declares it
+  int bitmap = 0;           // FixedBitmap: system bitmap shown, 0 none
+  std::string bindsClass;   // class the generated dialog builds instead
+  std::string bindsHeader;  // header that declares it
   int line = 0;
 };
 

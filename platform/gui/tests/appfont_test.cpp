@@ -51,8 +51,7 @@ TEST(ScreenTest, DialogUnitsFollowTheCharacterSizeOfTheAppFont) {
   font.CHANGEFAMILY(FAMILY_SWISS);
   app.CHANGEAPPFONT(font);
   const QFontMetrics metrics(session::DialogFont());
-  EXPECT_EQ(session::CharSize(),
-            QSize(metrics.horizontalAdvance('x') + 2, metrics.height() + 1));
+  EXPECT_EQ(session::CharSize(), QSize(metrics.horizontalAdvance('x') + 2, metrics.height() + 1));
   EXPECT_EQ(UnitsToPixelsX(4), session::CharSize().width());
   EXPECT_EQ(UnitsToPixelsY(8), session::CharSize().height());
 }
@@ -62,14 +61,14 @@ TEST(UnitsTest, UnitsRoundToTheNearestPixelWithHalvesAwayFromZero) {
     long value, extent, divisor, pixels;
   };
   const Case cases[] = {
-      {0, 9, 4, 0},      {4, 9, 4, 9},       {1, 9, 4, 2},     // 2.25
-      {2, 9, 4, 5},      // 4.5 rounds up
-      {3, 9, 4, 7},      // 6.75
-      {-2, 9, 4, -5},    // -4.5 rounds away from zero
-      {-1, 9, 4, -2},    {-1, 11, 4, -3},    // -2.75
-      {190, 11, 4, 523},  // 522.5
-      {92, 20, 8, 230},  {12, 15, 8, 23},    // 22.5
-      {1, 15, 8, 2},     {-12, 15, 8, -23},  {5, 13, 8, 8},    // 8.125
+      {0, 9, 4, 0},      {4, 9, 4, 9},      {1, 9, 4, 2},   // 2.25
+      {2, 9, 4, 5},                                         // 4.5 rounds up
+      {3, 9, 4, 7},                                         // 6.75
+      {-2, 9, 4, -5},                                       // -4.5 rounds away from zero
+      {-1, 9, 4, -2},    {-1, 11, 4, -3},                   // -2.75
+      {190, 11, 4, 523},                                    // 522.5
+      {92, 20, 8, 230},  {12, 15, 8, 23},                   // 22.5
+      {1, 15, 8, 2},     {-12, 15, 8, -23}, {5, 13, 8, 8},  // 8.125
   };
   for (const Case& c : cases)
     EXPECT_EQ(UnitsToPixels(c.value, c.extent, c.divisor), c.pixels)

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/gui/gui.h"
-#include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+#include "platform/gui/testseam.h"
 
 // Lets Qt deliver the window system's report that the window has become
 // the active one (the platforms send it from the loop); false when it never

@@ -34,7 +34,7 @@ TEST_F(ImageTest, BitmapsAndIconsComeFromTheirSystemPictures) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(bitmap.Image()->pixel(x, y), PictureColour(x, y));
   EXPECT_EQ(Bitmap(ResId(kOtherBitmap)).GETSIZEPIXEL(), Size(5, 2));
   EXPECT_EQ(Icon(ResId(kIcon)).GETSIZEPIXEL(), Size(16, 16));
-  EXPECT_EQ(Bitmap(ResId(258)).GETSIZEPIXEL(), Size());  // no such record
+  EXPECT_EQ(Bitmap(ResId(258)).GETSIZEPIXEL(), Size());    // no such record
   EXPECT_EQ(Bitmap(ResId(kIcon)).GETSIZEPIXEL(), Size());  // an icon is no bitmap
 }
 
@@ -68,10 +68,14 @@ TEST_F(ImageTest, NamedColoursFollowTheClassicOrder) {
     unsigned short r, g, b;
   };
   const Case cases[] = {
-      {COL_BLACK, 0, 0, 0},          {COL_BLUE, 0, 0, 0x8080},
-      {COL_RED, 0x8080, 0, 0},       {COL_LIGHTGRAY, 0xC0C0, 0xC0C0, 0xC0C0},
-      {COL_GRAY, 0x8080, 0x8080, 0x8080}, {COL_LIGHTBLUE, 0, 0, 0xFFFF},
-      {COL_YELLOW, 0xFFFF, 0xFFFF, 0}, {COL_WHITE, 0xFFFF, 0xFFFF, 0xFFFF},
+      {COL_BLACK, 0, 0, 0},
+      {COL_BLUE, 0, 0, 0x8080},
+      {COL_RED, 0x8080, 0, 0},
+      {COL_LIGHTGRAY, 0xC0C0, 0xC0C0, 0xC0C0},
+      {COL_GRAY, 0x8080, 0x8080, 0x8080},
+      {COL_LIGHTBLUE, 0, 0, 0xFFFF},
+      {COL_YELLOW, 0xFFFF, 0xFFFF, 0},
+      {COL_WHITE, 0xFFFF, 0xFFFF, 0xFFFF},
   };
   for (const Case& c : cases) EXPECT_EQ(Color(c.name), Color(c.r, c.g, c.b)) << c.name;
 }

@@ -1,10 +1,10 @@
 // Start-up through the layer's main(): Main gets the arguments; without a
 // display the program ends with one line and a non-zero status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -26,11 +26,11 @@ std::string Slurp(const char* path) {
 
 Outcome RunProbe(const std::string& environment, const std::string& arguments) {
   // Tests run in parallel processes: each gets files of its own.
-  const std::string base = testing::TempDir() + "probe-" +
-                           testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string base =
+      testing::TempDir() + "probe-" + testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = base + ".out", err = base + ".err";
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " +
-                              GUI_PROBE + " " + arguments + " >" + out + " 2>" + err;
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " + GUI_PROBE +
+                              " " + arguments + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out.c_str()), Slurp(err.c_str())};
 }

@@ -35,8 +35,7 @@ std::vector<unsigned char> Dib(int width, int height, bool icon) {
   const int rowBytes = ((width + 1) / 2 + 3) / 4 * 4;
   for (int y = height - 1; y >= 0; --y) {
     std::vector<unsigned char> row(rowBytes, 0);
-    for (int x = 0; x < width; ++x)
-      row[x / 2] |= ((x + y) % 16) << (x % 2 ? 0 : 4);
+    for (int x = 0; x < width; ++x) row[x / 2] |= ((x + y) % 16) << (x % 2 ? 0 : 4);
     out.insert(out.end(), row.begin(), row.end());
   }
   if (icon) out.insert(out.end(), ((width + 31) / 32) * 4 * height, 0);  // all opaque
@@ -146,8 +145,8 @@ const ApplicationResource kApplications[] = {{kAppResource, nullptr, 5, 3, 0, 0,
 
 struct Registration {
   Registration() {
-    RegisterResourceSet({kDialogs, 6, kMessBoxes, 4, kImageRefs, 3, kImages, 3, kStrings, 1,
-                         kApplications, 1});
+    RegisterResourceSet(
+        {kDialogs, 6, kMessBoxes, 4, kImageRefs, 3, kImages, 3, kStrings, 1, kApplications, 1});
   }
 } registration;
 

@@ -19,8 +19,8 @@
 #include "platform/gui/tests/gui_fixture.h"
 #include "platform/gui/tests/test_dialogs.h"
 #include "platform/gui/tests/test_resources.h"
-#include "tests/support/x_desktop.h"
 #include "tests/support/scratch.h"
+#include "tests/support/x_desktop.h"
 
 namespace {
 
@@ -123,8 +123,9 @@ TEST_F(XKeyboardTest, OwnerDialogGetsTheFocusBackWhenItsBoxCloses) {
   KeyDialog dialog(appWindow.get());
   dialog.askFirst = true;
   dialog.afterNo = [&] { Press(dialog, {"z", "Return"}); };
-  user.Then([&](ModalView&) { Press(dialog, {"Escape"}); })
-      .Then([&](ModalView& view) { Press(view.GetWindow(), {"Escape"}); });
+  user.Then([&](ModalView&) { Press(dialog, {"Escape"}); }).Then([&](ModalView& view) {
+    Press(view.GetWindow(), {"Escape"});
+  });
   EXPECT_EQ(dialog.Execute(), 1);
   EXPECT_STREQ(dialog.edit.GETTEXT().GetStr(), "z");
   EXPECT_TRUE(user.Done());

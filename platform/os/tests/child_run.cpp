@@ -28,8 +28,10 @@ std::vector<Record> ReadRecords(const std::string& path) {
     const size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
     const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-    if (key == "arg") current.args.push_back(value);
-    else current.fields[key] = value;
+    if (key == "arg")
+      current.args.push_back(value);
+    else
+      current.fields[key] = value;
   }
   return records;
 }

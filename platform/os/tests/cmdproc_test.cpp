@@ -45,15 +45,16 @@ TEST_F(CommandProcessorTest, RunsTheStartersCommandFile) {
   TempDir d;
   env_.Set("OS2_DRIVE_D", d.path());
   PlaceProgram(d / "INST/TMP/_install.exe");
-  ChildResult run = Run("D:\r\ncd \\INST\\TMP\r\n_install.exe qubinst D:\\INST\\TMP\\qubinst.tmp\r\n");
+  ChildResult run =
+      Run("D:\r\ncd \\INST\\TMP\r\n_install.exe qubinst D:\\INST\\TMP\\qubinst.tmp\r\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::vector<Record> records = Records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].fields["cwd"], Real(d / "INST/TMP"));
   EXPECT_EQ(records[0].fields["drive"], "D");
-  EXPECT_EQ(records[0].args, (std::vector<std::string>{"_install.exe", "qubinst",
-                                                      "D:\\INST\\TMP\\qubinst.tmp"}));
+  EXPECT_EQ(records[0].args,
+            (std::vector<std::string>{"_install.exe", "qubinst", "D:\\INST\\TMP\\qubinst.tmp"}));
   // The program file got its owner's execute bit, nothing more.
   EXPECT_EQ(fs::status(d / "INST/TMP/_install.exe").permissions(), fs::perms(0744));
 }
@@ -89,14 +90,14 @@ TEST_F(CommandProcessorTest, NamesAndDirectoriesResolveCaseInsensitively) {
 TEST_F(CommandProcessorTest, OtherLinesAreReportedAndPassedOver) {
   PlaceProgram(root_ / "prog.exe");
   PlaceProgram(root_ / "plain");
-  ChildResult run = Run(
-      "C:\n"
-      "echo hello\n"
-      "Q:\n"
-      "cd \\missing\n"
-      "plain arg\n"
-      "\n"
-      "prog.exe last\n");
+  ChildResult run =
+      Run("C:\n"
+          "echo hello\n"
+          "Q:\n"
+          "cd \\missing\n"
+          "plain arg\n"
+          "\n"
+          "prog.exe last\n");
   EXPECT_EQ(run.status, 127);  // echo and plain could not be started
   for (const char* text : {"echo hello", "Q:", "missing", "plain"})
     EXPECT_NE(run.err.find(text), std::string::npos) << text << " in " << run.err;

@@ -7,8 +7,7 @@
 #include "platform/os/hostfs.h"
 
 DriveTest::DriveTest() {
-  for (char letter = 'A'; letter <= 'Z'; ++letter)
-    env_.Unset(std::string("OS2_DRIVE_") + letter);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) env_.Unset(std::string("OS2_DRIVE_") + letter);
   env_.Unset(kCurrentDriveVariable);
   env_.Set("OS2_DRIVE_C", root_.path());
   char cwd[PATH_MAX];

@@ -32,10 +32,13 @@ TEST_F(FSInfoTest, MappedDrivesAndTheCurrentDrive) {
     const char* current;  // OS2_CURRENT_DRIVE, null for unset
     std::string dir;
   };
-  for (const Case& c : {Case{3, nullptr, root_.path()}, Case{4, nullptr, d.path()},
-                        Case{0, nullptr, "/"}, Case{0, "D", d.path()}, Case{0, "c", root_.path()}}) {
-    if (c.current) env_.Set(kCurrentDriveVariable, c.current);
-    else env_.Unset(kCurrentDriveVariable);
+  for (const Case& c :
+       {Case{3, nullptr, root_.path()}, Case{4, nullptr, d.path()}, Case{0, nullptr, "/"},
+        Case{0, "D", d.path()}, Case{0, "c", root_.path()}}) {
+    if (c.current)
+      env_.Set(kCurrentDriveVariable, c.current);
+    else
+      env_.Unset(kCurrentDriveVariable);
     unsigned char buffer[40];
     memset(buffer, 0xAB, sizeof buffer);
     ASSERT_EQ(DosQueryFSInfo(c.drive, FSIL_ALLOC, buffer, sizeof buffer), NO_ERROR) << c.drive;

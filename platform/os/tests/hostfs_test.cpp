@@ -1,5 +1,7 @@
 // Host-form paths: drives, separators, case-insensitive resolution and the
 // way back to host form.
+#include "platform/os/hostfs.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/os/hostfs.h"
 #include "platform/os/tests/drive_fixture.h"
 
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@ TEST_F(ModuleTest, HandleForTheRunningProgramOnly) {
     EXPECT_EQ(DosQueryModuleHandle(name, &module), NO_ERROR) << name;
     EXPECT_NE(module, 0u) << name;
   }
-  for (const char* name : {"os_test", "os_tests.ex", "os_tests.exe.exe", "QUBINST1.exe", "",
-                           "os_tests\\"}) {
+  for (const char* name :
+       {"os_test", "os_tests.ex", "os_tests.exe.exe", "QUBINST1.exe", "", "os_tests\\"}) {
     HMODULE module = 0;
     EXPECT_NE(DosQueryModuleHandle(name, &module), NO_ERROR) << name;
   }

@@ -1,7 +1,7 @@
 // Reading, joining and relating paths; nothing here touches the disk.
-#include <gtest/gtest.h>
-
 #include "platform/tools/direntry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,9 +54,8 @@ TEST(DirEntry, ReadsHostPaths) {
 }
 
 TEST(DirEntry, RefusesTextsThatAreNoPath) {
-  const char* cases[] = {"C:\\A<B", "C:\\A>B", "A|B",      "\"QUB\"",  "*.AR_",
-                         "QUB?.AR_", "C:\\A:B", "QUB:13",  "1:\\X",    "::",
-                         "C:\\A\tB", "\x01"};
+  const char* cases[] = {"C:\\A<B", "C:\\A>B", "A|B",   "\"QUB\"", "*.AR_",    "QUB?.AR_",
+                         "C:\\A:B", "QUB:13",  "1:\\X", "::",      "C:\\A\tB", "\x01"};
   for (const char* text : cases) {
     DirEntry e{String(text)};
     EXPECT_NE(e.GetError(), TOOLS_ERR_NONE) << text;

@@ -149,11 +149,9 @@ TEST_F(ToolsFs, ListingCountsHiddenFilesAndSelectsKinds) {
 
   std::set<std::string> files, dirs;
   DIR fileList(Entry(), DIRENTRYKIND_FILE);
-  for (uint32_t i = 0; i < fileList.COUNT(); ++i)
-    files.insert(fileList[i].GETNAME().GetStr());
+  for (uint32_t i = 0; i < fileList.COUNT(); ++i) files.insert(fileList[i].GETNAME().GetStr());
   DIR dirList(Entry(), DIRENTRYKIND_DIR);
-  for (uint32_t i = 0; i < dirList.COUNT(); ++i)
-    dirs.insert(dirList[i].GETNAME().GetStr());
+  for (uint32_t i = 0; i < dirList.COUNT(); ++i) dirs.insert(dirList[i].GETNAME().GetStr());
   EXPECT_EQ(files, (std::set<std::string>{".hidden", "a.txt"}));
   EXPECT_EQ(dirs, (std::set<std::string>{".", "..", "sub"}));
 }

@@ -1,15 +1,14 @@
+#include "platform/tools/list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/tools/list.h"
 
 namespace {
 
 std::vector<int> Contents(const List& list) {
   std::vector<int> out;
-  for (uint32_t i = 0; i < list.Count(); ++i)
-    out.push_back(*static_cast<int*>(list.GETOBJECT(i)));
+  for (uint32_t i = 0; i < list.Count(); ++i) out.push_back(*static_cast<int*>(list.GETOBJECT(i)));
   return out;
 }
 

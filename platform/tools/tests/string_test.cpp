@@ -23,8 +23,12 @@ TEST(String, BuiltFromNumbers) {
   const struct {
     long value;
     const char* text;
-  } cases[] = {{0, "0"}, {256, "256"}, {-5, "-5"}, {10, "10"},
-               {2147483647L, "2147483647"}, {-2147483647L - 1, "-2147483648"}};
+  } cases[] = {{0, "0"},
+               {256, "256"},
+               {-5, "-5"},
+               {10, "10"},
+               {2147483647L, "2147483647"},
+               {-2147483647L - 1, "-2147483648"}};
   for (const auto& c : cases) {
     EXPECT_STREQ(String(c.value).GetStr(), c.text);
     EXPECT_STREQ(String(static_cast<int>(c.value)).GetStr(), c.text);
@@ -43,8 +47,7 @@ TEST(String, CopiesAreIndependentValues) {
 }
 
 TEST(String, Concatenation) {
-  EXPECT_STREQ(String("C:\\SRC\\") + String("qubsetup.inf"),
-               "C:\\SRC\\qubsetup.inf");
+  EXPECT_STREQ(String("C:\\SRC\\") + String("qubsetup.inf"), "C:\\SRC\\qubsetup.inf");
   EXPECT_STREQ(String("qubdisk.") + String(10), "qubdisk.10");
   EXPECT_STREQ(String() + String(), "");
 }

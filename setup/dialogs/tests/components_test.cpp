@@ -3,6 +3,8 @@
 // and the OK button, the flags written on OK only, the free space read again
 // on activation and after "change". Drive D is a scratch directory, drive P
 // is /proc (a file system without free space) and drive Q is no drive.
+#include "setup/dialogs/components.h"
+
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
 
@@ -14,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+#include "platform/gui/testseam.h"
 #include "setup/app.h"
-#include "setup/dialogs/components.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -60,7 +61,9 @@ TEST_P(FreeKBTest, MultipliesTheRecordWithoutOverflow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FreeKBTest, testing::ValuesIn(kFree),
-                         [](const testing::TestParamInfo<FreeCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FreeCase>& info) {
+                           return info.param.name;
+                         });
 
 struct VerdictCase {
   const char* name;
@@ -85,13 +88,16 @@ class JudgeTest : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(JudgeTest, TheFirstRowThatHoldsDecides) {
   const VerdictCase& c = GetParam();
-  const DiskSpace::Verdict verdict = DiskSpace::Judge(c.neededKB, c.diskInfoValid, c.freeKB, c.totalKB);
+  const DiskSpace::Verdict verdict =
+      DiskSpace::Judge(c.neededKB, c.diskInfoValid, c.freeKB, c.totalKB);
   EXPECT_STREQ(verdict.statusLine, c.statusLine);
   EXPECT_EQ(verdict.okEnabled, c.okEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, JudgeTest, testing::ValuesIn(kVerdicts),
-                         [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<VerdictCase>& info) {
+                           return info.param.name;
+                         });
 
 // --- The dialog ---------------------------------------------------------------
 
@@ -102,7 +108,9 @@ SeamControl Shown(const ModalView& view, unsigned short type, unsigned short id)
   return control.value_or(SeamControl());
 }
 
-std::string Text(const ModalView& view, unsigned short id) { return Shown(view, RSC_FIXEDTEXT, id).text; }
+std::string Text(const ModalView& view, unsigned short id) {
+  return Shown(view, RSC_FIXEDTEXT, id).text;
+}
 
 // Free KB of the file system that holds dir, as statvfs gives it.
 long long StatvfsKB(const std::string& dir) {
@@ -137,7 +145,8 @@ class ComponentsDialogTest : public testing::Test {
   void Describe(const Sums& sums) {
     std::string lines;
     auto group = [&](const char* prefix, int32_t bytes, int32_t tempBytes) {
-      if (tempBytes) lines += std::string("+") + prefix + "PART.A01=" + std::to_string(tempBytes) + "\n";
+      if (tempBytes)
+        lines += std::string("+") + prefix + "PART.A01=" + std::to_string(tempBytes) + "\n";
       lines += std::string(prefix) + "FILE.AR_=" + std::to_string(bytes) + "\n";
     };
     group("QUB", sums.qub, sums.qubTemp);
@@ -153,10 +162,13 @@ class ComponentsDialogTest : public testing::Test {
   }
   void Target(const char* path) { window.installPath = DirEntry(String(path), 0); }
   short Run() {
-    ComponentsDialog dialog(&window, window.reader, window.installQub, window.installHlp, window.installEx);
+    ComponentsDialog dialog(&window, window.reader, window.installQub, window.installHlp,
+                            window.installEx);
     return dialog.Execute();
   }
-  std::vector<unsigned char> Flags() const { return {window.installQub, window.installHlp, window.installEx}; }
+  std::vector<unsigned char> Flags() const {
+    return {window.installQub, window.installHlp, window.installEx};
+  }
 
   TempDir drive;
   ScopedEnv env;
@@ -164,7 +176,9 @@ class ComponentsDialogTest : public testing::Test {
   ScriptedUser user;
 };
 
-ComponentsDialog& DialogOf(ModalView& view) { return dynamic_cast<ComponentsDialog&>(view.GetWindow()); }
+ComponentsDialog& DialogOf(ModalView& view) {
+  return dynamic_cast<ComponentsDialog&>(view.GetWindow());
+}
 
 struct FiguresCase {
   const char* name;
@@ -175,27 +189,117 @@ struct FiguresCase {
 };
 
 const FiguresCase kFigures[] = {
-    {"NothingChecked", {1000000, 0, 500000, 300000, 0, 0}, 0, 0, 0,
-     "1026 KB", "1 KB", "562 KB", "0 KB", "0 KB", kNothing},
-    {"QubOfAMillionBytes", {1000000, 0, 0, 0, 0, 0}, 1, 0, 0,
-     "1026 KB", "1 KB", "1 KB", "1026 KB", "1027 KB", kEnough},
-    {"ExamplesOfHalfAMillionBytes", {0, 0, 500000, 0, 0, 0}, 0, 0, 1,
-     "1 KB", "1 KB", "562 KB", "562 KB", "563 KB", kEnough},
-    {"EmptyGroupChecked", {0, 0, 0, 0, 0, 0}, 0, 1, 0,
-     "1 KB", "1 KB", "1 KB", "1 KB", "2 KB", kEnough},
-    {"QubOfFortyMillionBytes", {40000000, 0, 0, 0, 0, 0}, 1, 0, 0,
-     "41016 KB", "1 KB", "1 KB", "41016 KB", "41017 KB", kEnough},
+    {"NothingChecked",
+     {1000000, 0, 500000, 300000, 0, 0},
+     0,
+     0,
+     0,
+     "1026 KB",
+     "1 KB",
+     "562 KB",
+     "0 KB",
+     "0 KB",
+     kNothing},
+    {"QubOfAMillionBytes",
+     {1000000, 0, 0, 0, 0, 0},
+     1,
+     0,
+     0,
+     "1026 KB",
+     "1 KB",
+     "1 KB",
+     "1026 KB",
+     "1027 KB",
+     kEnough},
+    {"ExamplesOfHalfAMillionBytes",
+     {0, 0, 500000, 0, 0, 0},
+     0,
+     0,
+     1,
+     "1 KB",
+     "1 KB",
+     "562 KB",
+     "562 KB",
+     "563 KB",
+     kEnough},
+    {"EmptyGroupChecked",
+     {0, 0, 0, 0, 0, 0},
+     0,
+     1,
+     0,
+     "1 KB",
+     "1 KB",
+     "1 KB",
+     "1 KB",
+     "2 KB",
+     kEnough},
+    {"QubOfFortyMillionBytes",
+     {40000000, 0, 0, 0, 0, 0},
+     1,
+     0,
+     0,
+     "41016 KB",
+     "1 KB",
+     "1 KB",
+     "41016 KB",
+     "41017 KB",
+     kEnough},
     // 20 * 1.15 lies just below 23 in extended precision.
-    {"ExamplesOf20480Bytes", {0, 0, 20480, 0, 0, 0}, 0, 0, 1,
-     "1 KB", "1 KB", "23 KB", "23 KB", "24 KB", kEnough},
-    {"ExamplesOf40960Bytes", {0, 0, 40960, 0, 0, 0}, 0, 0, 1,
-     "1 KB", "1 KB", "46 KB", "46 KB", "47 KB", kEnough},
-    {"TemporarySpaceOf300000Bytes", {0, 0, 0, 300000, 0, 0}, 1, 0, 0,
-     "1 KB", "1 KB", "1 KB", "1 KB", "309 KB", kEnough},
-    {"AllCheckedWithoutSplitFiles", {1000000, 0, 500000, 0, 0, 0}, 1, 1, 1,
-     "1026 KB", "1 KB", "562 KB", "1589 KB", "1592 KB", kEnough},
-    {"AllCheckedWithASplitFile", {1000000, 0, 500000, 300000, 0, 0}, 1, 1, 1,
-     "1026 KB", "1 KB", "562 KB", "1589 KB", "1899 KB", kEnough},
+    {"ExamplesOf20480Bytes",
+     {0, 0, 20480, 0, 0, 0},
+     0,
+     0,
+     1,
+     "1 KB",
+     "1 KB",
+     "23 KB",
+     "23 KB",
+     "24 KB",
+     kEnough},
+    {"ExamplesOf40960Bytes",
+     {0, 0, 40960, 0, 0, 0},
+     0,
+     0,
+     1,
+     "1 KB",
+     "1 KB",
+     "46 KB",
+     "46 KB",
+     "47 KB",
+     kEnough},
+    {"TemporarySpaceOf300000Bytes",
+     {0, 0, 0, 300000, 0, 0},
+     1,
+     0,
+     0,
+     "1 KB",
+     "1 KB",
+     "1 KB",
+     "1 KB",
+     "309 KB",
+     kEnough},
+    {"AllCheckedWithoutSplitFiles",
+     {1000000, 0, 500000, 0, 0, 0},
+     1,
+     1,
+     1,
+     "1026 KB",
+     "1 KB",
+     "562 KB",
+     "1589 KB",
+     "1592 KB",
+     kEnough},
+    {"AllCheckedWithASplitFile",
+     {1000000, 0, 500000, 300000, 0, 0},
+     1,
+     1,
+     1,
+     "1026 KB",
+     "1 KB",
+     "562 KB",
+     "1589 KB",
+     "1899 KB",
+     kEnough},
 };
 
 class FiguresTest : public ComponentsDialogTest, public testing::WithParamInterface<FiguresCase> {};
@@ -225,7 +329,9 @@ TEST_P(FiguresTest, GroupTextsFiguresAndStatusLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, FiguresTest, testing::ValuesIn(kFigures),
-                         [](const testing::TestParamInfo<FiguresCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FiguresCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(ComponentsDialogTest, CheckingABoxChangesTheFiguresButNotTheGroupTexts) {
   Describe({1000000, 0, 500000, 300000, 0, 0});
@@ -343,7 +449,9 @@ TEST_P(DriveTest, TheTargetsDriveIsMeasured) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DriveTest, testing::ValuesIn(kDrives),
-                         [](const testing::TestParamInfo<DriveCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DriveCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(ComponentsDialogTest, OkWithoutEnoughSpaceTellsSoAndStaysOpen) {
   Describe({1000000, 0, 0, 0, 0, 0});
@@ -360,7 +468,8 @@ TEST_F(ComponentsDialogTest, OkWithoutEnoughSpaceTellsSoAndStaysOpen) {
         EXPECT_EQ(view.ResourceType(), RSC_INFOBOX);
         EXPECT_EQ(view.ResourceId(), IB_NOSPACE);
         EXPECT_EQ(view.Text(),
-                  "Sorry, there is not enough space to install QUB on the selected hard disk. Please select "
+                  "Sorry, there is not enough space to install QUB on the selected hard disk. "
+                  "Please select "
                   "another hard disk and directory.");
         view.ClickResult(RET_OK);
       });
@@ -371,11 +480,13 @@ TEST_F(ComponentsDialogTest, OkWithoutEnoughSpaceTellsSoAndStaysOpen) {
 
 TEST_F(ComponentsDialogTest, ShowingItReadsTheFreeSpaceAgainAndFocusesOk) {
   Describe({1000000, 0, 0, 0, 0, 0});
-  ComponentsDialog dialog(&window, window.reader, window.installQub, window.installHlp, window.installEx);
+  ComponentsDialog dialog(&window, window.reader, window.installQub, window.installHlp,
+                          window.installEx);
   Target("Q:\\QUB13");  // after the constructor's reading
   user.Then([](ModalView& view) {
     // The window system reports the activation from the loop.
-    for (int pass = 0; pass < 100 && Text(view, 9) != "?"; ++pass) QCoreApplication::processEvents();
+    for (int pass = 0; pass < 100 && Text(view, 9) != "?"; ++pass)
+      QCoreApplication::processEvents();
     EXPECT_EQ(Text(view, 5), "Q:\\QUB13");
     EXPECT_EQ(Text(view, 9), "?");
     EXPECT_TRUE(Shown(view, RSC_OKBUTTON, 1).focused);
@@ -413,7 +524,8 @@ TEST_F(ComponentsDialogTest, ComingBackFromAQuestionReadsTheFreeSpaceAgain) {
         EXPECT_NE(Text(view, 9), "?");
         Target("Q:\\QUB13");
         view.Click(RSC_CANCELBUTTON, 1);
-        for (int pass = 0; pass < 100 && Text(view, 9) != "?"; ++pass) QCoreApplication::processEvents();
+        for (int pass = 0; pass < 100 && Text(view, 9) != "?"; ++pass)
+          QCoreApplication::processEvents();
         EXPECT_EQ(Text(view, 9), "?");
         EXPECT_EQ(Text(view, 5), "Q:\\QUB13");
         view.CloseBySystemMenu();

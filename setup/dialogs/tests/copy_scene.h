@@ -93,9 +93,9 @@ inline Step PathDoesNotExist() {
   return [](ModalView& view) {
     EXPECT_TRUE(view.IsMessBox());
     EXPECT_EQ(view.ResourceId(), IB_PATHDOESNTEXIST);
-    EXPECT_EQ(
-        view.Text(),
-        "There is no disk inserted or the path you entered does not exist. Please correct the problem.");
+    EXPECT_EQ(view.Text(),
+              "There is no disk inserted or the path you entered does not exist. Please correct "
+              "the problem.");
     view.ClickResult(RET_OK);
   };
 }

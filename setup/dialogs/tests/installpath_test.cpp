@@ -2,6 +2,8 @@
 // empty: the checks of an entry in their order, the directories made on
 // request, the warning's three answers and the two modes of Cancel. Drive C
 // is a scratch directory; the test seam acts as the user.
+#include "setup/dialogs/installpath.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/testseam.h"
 #include "platform/gui/tests/scripted_user.h"
+#include "platform/gui/testseam.h"
 #include "setup/app.h"
-#include "setup/dialogs/installpath.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -107,13 +108,12 @@ TEST_F(InstallPathDialogTest, OpensWithTheTargetAndTheCancelTextOfItsMode) {
 }
 
 TEST_F(InstallPathDialogTest, MissingDirectoryIsMadeOnRequestAndAccepted) {
-  user.Then([](ModalView& view) { view.Click(RSC_OKBUTTON, 1); })
-      .Then([](ModalView& view) {
-        EXPECT_EQ(view.Text(), "The directory does not exist. Do you want to create it?");
-        EXPECT_EQ(view.Buttons(), (std::vector<short>{RET_OK, RET_CANCEL}));
-        EXPECT_EQ(view.DefaultButton(), RET_OK);
-        view.ClickResult(RET_OK);
-      });
+  user.Then([](ModalView& view) { view.Click(RSC_OKBUTTON, 1); }).Then([](ModalView& view) {
+    EXPECT_EQ(view.Text(), "The directory does not exist. Do you want to create it?");
+    EXPECT_EQ(view.Buttons(), (std::vector<short>{RET_OK, RET_CANCEL}));
+    EXPECT_EQ(view.DefaultButton(), RET_OK);
+    view.ClickResult(RET_OK);
+  });
   EXPECT_EQ(Run(1), 1);
   EXPECT_TRUE(user.Done());
   EXPECT_TRUE(IsDirectory("QUB13"));
@@ -161,7 +161,10 @@ struct RefusedCase {
 };
 
 const RefusedCase kRefused[] = {
-    {"NotAPath", "C:\\QUB|13", {{RSC_INFOBOX, IB_INVALIDPATH, RET_OK}}, "This is not a valid path name"},
+    {"NotAPath",
+     "C:\\QUB|13",
+     {{RSC_INFOBOX, IB_INVALIDPATH, RET_OK}},
+     "This is not a valid path name"},
     {"Empty", "", {{RSC_INFOBOX, IB_INVALIDPATH, RET_OK}}, "This is not a valid path name"},
     {"ExistingFile",
      "C:\\FILE.TXT",
@@ -177,7 +180,8 @@ const RefusedCase kRefused[] = {
      "It is not possible to create the desired directory."},
 };
 
-class RefusedEntryTest : public InstallPathDialogTest, public testing::WithParamInterface<RefusedCase> {};
+class RefusedEntryTest : public InstallPathDialogTest,
+                         public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedEntryTest, ShowsWhyAndStaysOpenWithTheTextAndTheTargetUnchanged) {
   const RefusedCase& c = GetParam();
@@ -208,7 +212,9 @@ TEST_P(RefusedEntryTest, ShowsWhyAndStaysOpenWithTheTextAndTheTargetUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusedEntryTest, testing::ValuesIn(kRefused),
-                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusedCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(InstallPathDialogTest, LevelsMadeBeforeAFailureStay) {
   const std::string tooLong(300, 'X');  // longer than any name the host allows
@@ -271,10 +277,12 @@ TEST_F(InstallPathDialogTest, WarningShowsItsTextsWithOtherDirectoryFocused) {
       })
       .Then([](ModalView& view) {
         EXPECT_EQ(view.Title(), "QUB V1.3 installation");
-        EXPECT_EQ(Shown(view, RSC_FIXEDTEXT, 1).text,
-                  "Attention! The requested directory is not empty. You should install QUB V1.3 in a new "
-                  "directory.");
-        EXPECT_EQ(Shown(view, RSC_FIXEDTEXT, 2).text, "Choose OK to use the directory you entered anyway.");
+        EXPECT_EQ(
+            Shown(view, RSC_FIXEDTEXT, 1).text,
+            "Attention! The requested directory is not empty. You should install QUB V1.3 in a new "
+            "directory.");
+        EXPECT_EQ(Shown(view, RSC_FIXEDTEXT, 2).text,
+                  "Choose OK to use the directory you entered anyway.");
         EXPECT_EQ(Shown(view, RSC_OKBUTTON, 1).text, "OK");
         EXPECT_EQ(Shown(view, RSC_CANCELBUTTON, 1).text, "exit Setup");
         const SeamControl other = Shown(view, RSC_PUSHBUTTON, 1);
@@ -298,12 +306,14 @@ const WarningCase kWarningAnswers[] = {
     {"Ok", 1, [](ModalView& view) { view.Click(RSC_OKBUTTON, 1); }, 1, false},
     {"OtherDirectory", 1, [](ModalView& view) { view.Click(RSC_PUSHBUTTON, 1); }, 0, false},
     {"ExitSetup", 1, [](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }, 0, true},
-    {"ExitSetupInTheSecondMode", 0, [](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }, 0, true},
+    {"ExitSetupInTheSecondMode", 0, [](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }, 0,
+     true},
     {"Escape", 1, [](ModalView& view) { view.PressEscape(); }, 0, true},
     {"SystemMenuClose", 1, [](ModalView& view) { view.CloseBySystemMenu(); }, 0, true},
 };
 
-class WarningAnswerTest : public InstallPathDialogTest, public testing::WithParamInterface<WarningCase> {};
+class WarningAnswerTest : public InstallPathDialogTest,
+                          public testing::WithParamInterface<WarningCase> {};
 
 TEST_P(WarningAnswerTest, DecidesWhatThePathDialogDoes) {
   const WarningCase& c = GetParam();
@@ -330,7 +340,9 @@ TEST_P(WarningAnswerTest, DecidesWhatThePathDialogDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswerTest, testing::ValuesIn(kWarningAnswers),
-                         [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<WarningCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(InstallPathDialogTest, CancelAsksTheFirstTimeAndKeepsTheEntryOnNo) {
   user.Then([](ModalView& view) {

@@ -22,14 +22,16 @@ void Canvas::frameRect(int left, int top, int right, int bottom, std::uint8_t co
   fillRect(right, top, right, bottom, colour);
 }
 
-void Canvas::bevel(int left, int top, int right, int bottom, std::uint8_t light, std::uint8_t dark) {
+void Canvas::bevel(int left, int top, int right, int bottom, std::uint8_t light,
+                   std::uint8_t dark) {
   fillRect(left, top, right, top, light);
   fillRect(left, top, left, bottom, light);
   fillRect(left + 1, bottom, right, bottom, dark);
   fillRect(right, top + 1, right, bottom, dark);
 }
 
-void Canvas::gradient(int left, int top, int right, int bottom, const std::vector<std::uint8_t>& ramp) {
+void Canvas::gradient(int left, int top, int right, int bottom,
+                      const std::vector<std::uint8_t>& ramp) {
   static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   const int steps = int(ramp.size()) - 1;
   const int span = std::max(1, bottom - top);
@@ -53,7 +55,8 @@ void Canvas::fillEllipse(int cx, int cy, int rx, int ry, std::uint8_t colour) {
     }
 }
 
-void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& points, std::uint8_t colour) {
+void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& points,
+                         std::uint8_t colour) {
   for (int y = 0; y < height_; ++y) {
     const double py = y + 0.5;
     std::vector<double> crossings;
@@ -61,20 +64,24 @@ void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& points, s
       const auto& a = points[i];
       const auto& b = points[(i + 1) % points.size()];
       if ((a.second <= py) != (b.second <= py))
-        crossings.push_back(a.first + (py - a.second) * (b.first - a.first) / (b.second - a.second));
+        crossings.push_back(a.first +
+                            (py - a.second) * (b.first - a.first) / (b.second - a.second));
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-      for (int x = int(std::ceil(crossings[i] - 0.5)); x + 0.5 <= crossings[i + 1]; ++x) plot(x, y, colour);
+      for (int x = int(std::ceil(crossings[i] - 0.5)); x + 0.5 <= crossings[i + 1]; ++x)
+        plot(x, y, colour);
   }
 }
 
-void Canvas::thickLine(double x0, double y0, double x1, double y1, double width, std::uint8_t colour) {
+void Canvas::thickLine(double x0, double y0, double x1, double y1, double width,
+                       std::uint8_t colour) {
   const double dx = x1 - x0, dy = y1 - y0;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (length == 0) return;
   const double nx = -dy / length * width / 2, ny = dx / length * width / 2;
-  fillPolygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, colour);
+  fillPolygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}},
+              colour);
 }
 
 void Canvas::stamp(const Mask& mask, int x, int y, std::uint8_t colour) {

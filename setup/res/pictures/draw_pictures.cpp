@@ -13,15 +13,41 @@
 namespace {
 
 enum Colour : std::uint8_t {
-  kBlack, kNavy, kDeepBlue, kBlue, kMidBlue, kBrightBlue, kSky, kSilver,
-  kGrey, kDarkGrey, kWhite, kGold, kBronze, kGreen, kDarkGreen, kRed,
+  kBlack,
+  kNavy,
+  kDeepBlue,
+  kBlue,
+  kMidBlue,
+  kBrightBlue,
+  kSky,
+  kSilver,
+  kGrey,
+  kDarkGrey,
+  kWhite,
+  kGold,
+  kBronze,
+  kGreen,
+  kDarkGreen,
+  kRed,
 };
 
 const Palette16 kPalette = {{
-    {0, 0, 0},       {0, 0, 72},      {0, 8, 120},     {0, 24, 168},
-    {16, 56, 208},   {48, 104, 240},  {120, 168, 255}, {192, 192, 192},
-    {128, 128, 128}, {72, 72, 72},    {255, 255, 255}, {255, 204, 0},
-    {168, 112, 0},   {0, 176, 72},    {0, 96, 40},     {216, 40, 32},
+    {0, 0, 0},
+    {0, 0, 72},
+    {0, 8, 120},
+    {0, 24, 168},
+    {16, 56, 208},
+    {48, 104, 240},
+    {120, 168, 255},
+    {192, 192, 192},
+    {128, 128, 128},
+    {72, 72, 72},
+    {255, 255, 255},
+    {255, 204, 0},
+    {168, 112, 0},
+    {0, 176, 72},
+    {0, 96, 40},
+    {216, 40, 32},
 }};
 
 // Text with a drop shadow one step down and right per doubling.
@@ -64,10 +90,13 @@ Canvas DrawLogo() {
 using Outline = std::vector<std::pair<double, double>>;
 
 // A box whose top right corner is cut off, shrunk by inset on every side.
-Outline CutCornerBox(double left, double top, double width, double height, double cut, double inset) {
+Outline CutCornerBox(double left, double top, double width, double height, double cut,
+                     double inset) {
   const double right = left + width, bottom = top + height;
-  return {{left + inset, top + inset},      {right - cut - inset / 2, top + inset},
-          {right - inset, top + cut + inset / 2}, {right - inset, bottom - inset},
+  return {{left + inset, top + inset},
+          {right - cut - inset / 2, top + inset},
+          {right - inset, top + cut + inset / 2},
+          {right - inset, bottom - inset},
           {left + inset, bottom - inset}};
 }
 
@@ -81,7 +110,8 @@ void DrawFloppy(Canvas& c, int left, int top, const std::string& label) {
   c.fillRect(left + 48, top + 7, left + 56, top + 25, kDarkGrey);
   // Paper label.
   c.fillRect(left + 10, top + 40, left + size - 10, top + size - 6, kWhite);
-  for (int y = top + 64; y <= top + size - 10; y += 5) c.fillRect(left + 14, y, left + size - 14, y, kSky);
+  for (int y = top + 64; y <= top + size - 10; y += 5)
+    c.fillRect(left + 14, y, left + size - 14, y, kSky);
   const Mask text = RenderText(label, {1, 0.0});
   c.stamp(text, left + (size - text.width) / 2 + 1, top + 45, kBlue);
 }
@@ -89,23 +119,31 @@ void DrawFloppy(Canvas& c, int left, int top, const std::string& label) {
 void DrawHardDisk(Canvas& c, int left, int top, bool busy) {
   const int w = 92, h = 54, depth = 16;
   // Top face, front face, side face.
-  c.fillPolygon({{left + 0.0, top + depth + 0.0}, {left + depth + 0.0, top + 0.0}, {left + w + depth + 0.0, top + 0.0},
+  c.fillPolygon({{left + 0.0, top + depth + 0.0},
+                 {left + depth + 0.0, top + 0.0},
+                 {left + w + depth + 0.0, top + 0.0},
                  {left + w + 0.0, top + depth + 0.0}},
                 kSilver);
-  c.fillPolygon({{left + w + 0.0, top + depth + 0.0}, {left + w + depth + 0.0, top + 0.0},
-                 {left + w + depth + 0.0, top + h + 0.0}, {left + w + 0.0, top + h + depth + 0.0}},
+  c.fillPolygon({{left + w + 0.0, top + depth + 0.0},
+                 {left + w + depth + 0.0, top + 0.0},
+                 {left + w + depth + 0.0, top + h + 0.0},
+                 {left + w + 0.0, top + h + depth + 0.0}},
                 kDarkGrey);
   c.fillRect(left, top + depth, left + w - 1, top + h + depth - 1, kGrey);
   c.bevel(left, top + depth, left + w - 1, top + h + depth - 1, kSilver, kBlack);
-  for (int y = top + depth + 10; y <= top + depth + 30; y += 6) c.fillRect(left + 10, y, left + w - 30, y + 1, kDarkGrey);
-  c.fillRect(left + w - 20, top + h + depth - 14, left + w - 12, top + h + depth - 10, busy ? kGreen : kDarkGreen);
+  for (int y = top + depth + 10; y <= top + depth + 30; y += 6)
+    c.fillRect(left + 10, y, left + w - 30, y + 1, kDarkGrey);
+  c.fillRect(left + w - 20, top + h + depth - 14, left + w - 12, top + h + depth - 10,
+             busy ? kGreen : kDarkGreen);
 }
 
 void DrawSheet(Canvas& c, int left, int top) {
   const int w = 22, h = 28;
   c.fillPolygon(CutCornerBox(left, top, w, h, 7, 0), kBlack);
   c.fillPolygon(CutCornerBox(left, top, w, h, 7, 1), kWhite);
-  c.fillPolygon({{left + w - 7.0, top + 1.0}, {left + w - 1.0, top + 7.0}, {left + w - 7.0, top + 7.0}}, kSilver);
+  c.fillPolygon(
+      {{left + w - 7.0, top + 1.0}, {left + w - 1.0, top + 7.0}, {left + w - 7.0, top + 7.0}},
+      kSilver);
   for (int y = top + 11; y < top + h - 3; y += 4) c.fillRect(left + 4, y, left + w - 5, y, kGrey);
 }
 

@@ -21,13 +21,14 @@ int RowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) /
 
 // The information header, the colour table and the 4-bit rows, bottom row
 // first. heightField is twice the height in an icon (colour rows + mask).
-void PutDib4(Bytes& out, const Canvas& picture, const Palette16& palette, int heightField, unsigned imageBytes) {
+void PutDib4(Bytes& out, const Canvas& picture, const Palette16& palette, int heightField,
+             unsigned imageBytes) {
   Put32(out, 40);
   Put32(out, picture.width());
   Put32(out, heightField);
-  Put16(out, 1);   // planes
-  Put16(out, 4);   // bits per pixel
-  Put32(out, 0);   // no compression
+  Put16(out, 1);  // planes
+  Put16(out, 4);  // bits per pixel
+  Put32(out, 0);  // no compression
   Put32(out, imageBytes);
   Put32(out, 2835);  // 72 dpi
   Put32(out, 2835);
@@ -73,7 +74,8 @@ bool WriteBmp4(const std::string& path, const Canvas& picture, const Palette16& 
 bool WriteIco4(const std::string& path, const Canvas& picture, const Palette16& palette,
                const Mask& transparent) {
   const int maskRow = RowBytes(picture.width(), 1);
-  const unsigned imageBytes = RowBytes(picture.width(), 4) * picture.height() + maskRow * picture.height();
+  const unsigned imageBytes =
+      RowBytes(picture.width(), 4) * picture.height() + maskRow * picture.height();
   const unsigned dibBytes = 40 + 16 * 4 + imageBytes;
   Bytes out;
   Put16(out, 0);  // reserved

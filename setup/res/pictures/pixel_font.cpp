@@ -99,7 +99,8 @@ Mask Double(const Mask& in) {
       const bool p = in.at(x, y), a = in.at(x, y - 1), b = in.at(x + 1, y);
       const bool c = in.at(x - 1, y), d = in.at(x, y + 1);
       const bool e[4] = {(c == a && c != d && a != b) ? a : p, (a == b && a != c && b != d) ? b : p,
-                         (d == c && d != b && c != a) ? c : p, (b == d && b != a && d != c) ? d : p};
+                         (d == c && d != b && c != a) ? c : p,
+                         (b == d && b != a && d != c) ? d : p};
       for (int i = 0; i < 4; ++i)
         if (e[i]) out.set(2 * x + (i & 1), 2 * y + (i >> 1));
     }

@@ -13,14 +13,18 @@ EmitInput Input() {
   return in;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 const std::string kScript = R"(
 sysbitmap 300
   file "p.bmp"
 end
 string S_X 256
-  text "caf)" "\xe9" R"( \"q\" back\\slash\nline"
+  text "caf)"
+                            "\xe9"
+                            R"( \"q\" back\\slash\nline"
 end
 modaldialog DIA_A 258
   title "A"
@@ -45,9 +49,10 @@ TEST(RscEmit, DialogClassBuildsItsControlsInResourceOrder) {
   EXPECT_LT(slider, text);
 
   const std::string source = EmitSource(s, Input());
-  EXPECT_TRUE(Contains(source,
-                       "    : ModalDialog(parent, id),\n      aControl1(this, ResId(1)),\n"
-                       "      aFixedText7(this, ResId(7)) {\n  if (flag) RESMGR::POPCONTEXT();\n}"));
+  EXPECT_TRUE(
+      Contains(source,
+               "    : ModalDialog(parent, id),\n      aControl1(this, ResId(1)),\n"
+               "      aFixedText7(this, ResId(7)) {\n  if (flag) RESMGR::POPCONTEXT();\n}"));
 }
 
 TEST(RscEmit, TextsBecomeExactLiterals) {
@@ -65,14 +70,15 @@ TEST(RscEmit, PicturesAreEmbeddedByteForByte) {
 
 TEST(RscEmit, KindsWithoutResourcesGiveEmptyTables) {
   const std::string source = EmitSource(ParseScript(kScript), Input());
-  EXPECT_TRUE(Contains(source, "const ResourceSet TestResources = {\n"
-                               "    kDialogs, 1,\n"
-                               "    nullptr, 0,\n"
-                               "    nullptr, 0,\n"
-                               "    kImages, 1,\n"
-                               "    kStrings, 1,\n"
-                               "    nullptr, 0,\n"
-                               "};"));
+  EXPECT_TRUE(Contains(source,
+                       "const ResourceSet TestResources = {\n"
+                       "    kDialogs, 1,\n"
+                       "    nullptr, 0,\n"
+                       "    nullptr, 0,\n"
+                       "    kImages, 1,\n"
+                       "    kStrings, 1,\n"
+                       "    nullptr, 0,\n"
+                       "};"));
   EXPECT_TRUE(Contains(source, "RegisterResourceSet(TestResources);"));
 }
 
