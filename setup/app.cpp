@@ -71,7 +71,10 @@ void InstallApp::UserEvent(unsigned long event, void* data) {
       if (mainWindow) mainWindow->Install();
       break;
     case 2:
-      if (data) static_cast<CopyFilesDialog*>(data)->Copy();
+      // Only the copy dialog that lives now: an event posted just before
+      // its dialog ended and was deleted starts nothing.
+      if (data && data == CopyFilesDialog::theCopyFilesDialog)
+        static_cast<CopyFilesDialog*>(data)->Copy();
       break;
     case 3:
       mainWindow->SetCopyBitmap(Bitmap(ResId(256)));

@@ -170,6 +170,7 @@ void CopyFilesDialog::TimeOutHdl(Timer* timer) {
 }
 
 void CopyFilesDialog::Copy() {
+  if (cancelled) return;
   // Not under the cancel question: its answer starts the copy (CancelHdl).
   if (askingCancel) {
     copyDeferred = 1;

@@ -159,6 +159,7 @@ class CopyTest : public CopyScene {
     finalOverall = dialog->OverallPercent();
     finalSlider = dialog->aControl1.GetPercent();
     finalStage = dialog->BitmapStage();
+    goneDialog = dialog;
     delete dialog;
     dialog = nullptr;
     return result;
@@ -186,6 +187,7 @@ class CopyTest : public CopyScene {
   double finalOverall = 0;
   int finalSlider = 0;
   int finalStage = 0;
+  void* goneDialog = nullptr;  // the last dialog run, deleted since
 };
 
 // --- Steps of the user ------------------------------------------------------
@@ -390,6 +392,16 @@ TEST_F(CopyTest, CancelConfirmedInTheFirstSecondLeavesNothingToTick) {
   user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then(step::ReallyExit(true));
   EXPECT_EQ(RunCopy(Host(Disk(1))), 0);
   RunFor(1500);  // the start timer's second has passed: nothing reaches the deleted dialog
+  EXPECT_TRUE(user.Done());
+  EXPECT_TRUE(FilesBelow(Target()).empty());
+}
+
+TEST_F(CopyTest, CopyEventForADialogThatIsGoneStartsNothing) {
+  TwoDisks();
+  user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then(step::ReallyExit(true));
+  EXPECT_EQ(RunCopy(Host(Disk(1))), 0);
+  // The event as the start timer posts it, arriving once its dialog is gone.
+  app.UserEvent(2, goneDialog);
   EXPECT_TRUE(user.Done());
   EXPECT_TRUE(FilesBelow(Target()).empty());
 }
