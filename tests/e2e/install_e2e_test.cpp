@@ -172,7 +172,8 @@ TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
   EXPECT_EQ(ReadFile(target + "/qubinst.tmp"), list + "qubinst.tmp");
 }
 
-TEST_F(InstallOnX, CancelDuringTheCopyEndsWithTheCancelledNotice) {
+// Esc on the copy dialog as soon as it shows, before its copy starts.
+TEST_F(InstallOnX, CancelOnTheCopyDialogEndsWithTheCancelledNotice) {
   ASSERT_NO_FATAL_FAILURE(StartInstallation());
   ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
@@ -183,6 +184,29 @@ TEST_F(InstallOnX, CancelDuringTheCopyEndsWithTheCancelledNotice) {
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "cancelled notice", "Return"));
   EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
   EXPECT_FALSE(fs::exists(dir_ / "c/QUB13/QUB.HLP"));
+}
+
+// Esc when disk 2 is asked for: disk 1 is copied, the split help file
+// waits for its second part and is never joined.
+TEST_F(InstallOnX, CancelHalfwayThroughTheCopyEndsWithTheCancelledNotice) {
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  ASSERT_FALSE(desktop_->WaitForNewWindow(kDialogTitle, seen_).empty()) << "no copy dialog";
+  const std::string insert = desktop_->WaitForNewWindow(kDialogTitle, seen_, 60);
+  ASSERT_FALSE(insert.empty()) << "no insert-disk dialog appeared";
+  ASSERT_TRUE(desktop_->Focus(insert));
+  ASSERT_TRUE(desktop_->Key("Escape"));
+  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "cancel question", "Return"));  // Yes
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "cancelled notice", "Return"));
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
+
+  const std::string target = dir_ / "c/QUB13";
+  EXPECT_EQ(ReadFile(target + "/QUB.EXE"), ReadFile(SAMPLE_DIR "/qub13/QUB.EXE"));
+  for (const char* missing : {"QUB.HLP", "HLPQUB.AR_", "EXAMPLES/HELLO.QUB"})
+    EXPECT_FALSE(fs::exists(target + "/" + missing)) << missing;
 }
 
 }  // namespace
