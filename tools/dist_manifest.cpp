@@ -58,6 +58,30 @@ bool stays_below_destination(const std::string& name) {
   return true;
 }
 
+// A member name names a file: no empty step (a trailing or doubled
+// separator) and no "." step.
+bool names_a_file(const std::string& name) {
+  for (size_t begin = 0; begin <= name.size();) {
+    size_t end = name.find_first_of("\\/", begin);
+    if (end == std::string::npos) end = name.size();
+    if (end == begin || name.compare(begin, end - begin, ".") == 0) return false;
+    begin = end + 1;
+  }
+  return true;
+}
+
+// The file a member name makes on a case-blind drive: both separators alike.
+std::string member_key(const std::string& name) {
+  std::string key = upper_case(name);
+  for (char& c : key)
+    if (c == '/') c = '\\';
+  return key;
+}
+
+// The files that the starter writes beside the bootstrap archive's members:
+// the installer that mkdist adds, the list file and the command file.
+const char* const kStarterFiles[] = {"_install.exe", "qubinst.tmp", "istarter.cmd"};
+
 bool parse_disk(const std::string& text, int& disk) {
   if (text.empty() || text.size() > 4) return false;
   for (char c : text)
@@ -74,7 +98,9 @@ std::string join_path(const std::string& base, const std::string& file) {
 class Parser {
  public:
   Parser(const std::string& base_dir, DistManifest& manifest)
-      : base_dir_(base_dir), manifest_(manifest) {}
+      : base_dir_(base_dir), manifest_(manifest) {
+    for (const char* file : kStarterFiles) boot_names_.emplace(member_key(file), 0);
+  }
 
   // Parses the statement of line number; false with error_ set on a fault.
   bool statement(const std::vector<std::string>& words, int number) {
@@ -98,13 +124,26 @@ class Parser {
     DistMember m{words[1], join_path(base_dir_, words[2])};
     if (!stays_below_destination(m.name))
       return fail("member name \"" + m.name + "\" leaves the directory it is unpacked into");
+    if (!names_a_file(m.name)) return fail("member name \"" + m.name + "\" names no file");
     if (words[0] == "boot") {
+      if (!new_member_name(boot_names_, m.name)) return false;
       manifest_.boot.push_back(m);
       return true;
     }
     if (manifest_.archives.empty()) return fail("member before any archive");
+    if (!new_member_name(member_names_, m.name)) return false;
     manifest_.archives.back().members.push_back(m);
     return true;
+  }
+
+  // Two members of one file name would unpack one over the other.
+  bool new_member_name(std::map<std::string, int>& names, const std::string& name) {
+    const auto used = names.emplace(member_key(name), line_);
+    if (used.second) return true;
+    if (used.first->second == 0)
+      return fail("boot member \"" + name + "\" would replace a file of the starter's own");
+    return fail("member \"" + name + "\" is named already on line " +
+                std::to_string(used.first->second));
   }
 
   bool archive(const std::vector<std::string>& words) {
@@ -142,6 +181,7 @@ class Parser {
       return fail("archive needs \"disk\" or \"parts\"");
     }
     manifest_.archives.push_back(a);
+    member_names_.clear();
     return true;
   }
 
@@ -170,6 +210,10 @@ class Parser {
   DistManifest& manifest_;
   int line_ = 0;
   std::map<std::string, int> names_;  // upper-case archive and part names: their lines
+  // Member names of the bootstrap archive and of the current archive, as
+  // member_key gives them: their lines (0 for the starter's own files).
+  std::map<std::string, int> boot_names_;
+  std::map<std::string, int> member_names_;
   std::string error_;
 };
 

@@ -14,8 +14,10 @@
 // part names are plain file names, each used once (case aside) and none of
 // the distribution's own (QUBINST1, qub_inst.ar_, qubsetup.inf, qubdisk.N);
 // an archive's parts fit one line of qubsetup.inf. Member names are
-// relative host-form paths that stay below the directory they are unpacked
-// into ("EXAMPLES\LOOP.QUB"). Disks are numbered 1 to 99.
+// relative host-form paths of files that stay below the directory they are
+// unpacked into ("EXAMPLES\LOOP.QUB"), each once in its archive (case
+// aside); no boot member takes the name of a file the starter writes there
+// (_install.exe, qubinst.tmp, istarter.cmd). Disks are numbered 1 to 99.
 #ifndef TOOLS_DIST_MANIFEST_H
 #define TOOLS_DIST_MANIFEST_H
 

@@ -85,5 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{"PartWithoutDiskNumber", "archive QUB.AR_ parts A:1 B:\n",
                     "line 1: bad disk number of part \"B\""},
         BadManifest{"ArchiveWithoutMembers", "archive QUB.AR_ disk 1\n",
-                    "archive QUB.AR_ has no members"}),
+                    "archive QUB.AR_ has no members"},
+        BadManifest{"MemberTwiceCaseAside", "archive QUB.AR_ disk 1\nmember A\\B a\nmember a/b b\n",
+                    "line 3: member \"a/b\" is named already on line 2"},
+        BadManifest{"BootMemberTwice", "boot A.DLL a\nboot a.dll b\n",
+                    "line 2: member \"a.dll\" is named already on line 1"},
+        BadManifest{
+            "BootMemberOverTheInstaller", "boot _INSTALL.EXE a\n",
+            "line 1: boot member \"_INSTALL.EXE\" would replace a file of the starter's own"},
+        BadManifest{
+            "BootMemberOverTheCommandFile", "boot istarter.cmd a\n",
+            "line 1: boot member \"istarter.cmd\" would replace a file of the starter's own"},
+        BadManifest{"MemberNameEndsInASeparator", "archive QUB.AR_ disk 1\nmember SUB\\ a\n",
+                    "line 2: member name \"SUB\\\" names no file"},
+        BadManifest{"MemberNameIsADot", "archive QUB.AR_ disk 1\nmember . a\n",
+                    "line 2: member name \".\" names no file"}),
     [](const ::testing::TestParamInfo<BadManifest>& info) { return info.param.label; });
