@@ -5,12 +5,12 @@
 // qubinst.tmp and the command file istarter.cmd there, and starts the
 // command processor on the command file in a new, independent session.
 //
-// Exit status 0 once the session is started; -1 when the list file cannot
-// be created (silently), and -1 after a message on the error stream when the
-// archive cannot be opened, the list file or the command file cannot be
-// written in full, or the session cannot be started: the installer must not
-// run on a list or command file that lacks lines. The archive library ends
-// the process with status 8 on a damaged archive.
+// Exit status 0 once the session is started; -1 after a message on the
+// error stream when the archive cannot be opened, the list file or the
+// command file cannot be created or written in full, or the session cannot
+// be started: the installer must not run on a list or command file that
+// lacks lines. The archive library ends the process with status 8 on a
+// damaged archive.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -236,12 +236,15 @@ bool close_output(const char* path) {
 }
 
 // The list file: the two directories, a line for every member that the
-// extraction starts, then the command file's name. False when the file
-// cannot be created (nothing is printed, nothing unpacked), the archive
+// extraction starts, then the command file's name. False, with a message,
+// when the file cannot be created (then nothing is unpacked), the archive
 // cannot be opened or the file is not written in full.
 bool write_list_file(const char* path) {
   listFile = host_fopen(path, "w");
-  if (!listFile) return false;
+  if (!listFile) {
+    fprintf(stderr, "\ncannot write %s\n", path);
+    return false;
+  }
   fprintf(listFile, "%s\n", tempDir);
   fprintf(listFile, "%s\n", sourceDir);
 

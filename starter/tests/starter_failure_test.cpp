@@ -10,6 +10,7 @@ TEST_F(StarterTest, ListFileThatCannotBeCreatedEndsWithMinusOne) {
   MakeDir("TEMP/qubinst.tmp");
   ChildResult run = Start({"TMP=C:\\TEMP"});
   EXPECT_EQ(run.status, 255);  // -1
+  EXPECT_EQ(run.err, "\ncannot write C:\\TEMP\\qubinst.tmp\n");
   EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", Host(disk1_) + "\\"));
   EXPECT_FALSE(fs::exists(temp + "/_install.exe"));
   EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
