@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "ar/arlib.h"
@@ -27,6 +28,44 @@ TEST(Crc16, IsCrc16ArcForEveryLength) {
   std::string check = "123456789";
   fwrite_crc(reinterpret_cast<unsigned char*>(&check[0]), 9, f);
   EXPECT_EQ(crc, 0xBB3Du);
+  fclose(f);
+}
+
+// Random data against a bit at a time reference, from every alignment and
+// with starting values other than 0: the short inputs and the tails take the
+// table loop, the longer ones the carry-less multiply folding where the CPU
+// has it.
+TEST(Crc16, SameForEveryLengthAlignmentAndStart) {
+  make_crctable();
+  FILE* f = fopen("/dev/null", "wb");
+  ASSERT_NE(f, nullptr);
+  alignas(16) static unsigned char data[8192 + 13 + 16 + 1];
+  std::mt19937 rng(12345);
+  for (unsigned char& b : data) b = static_cast<unsigned char>(rng());
+  struct Case {
+    int first, last;  // lengths
+    uint32_t start;   // crc before
+  };
+  const Case cases[] = {
+      {0, 1024, 0x0000},
+      {0, 1024, 0xFFFF},
+      {0, 1024, 0x4C1D},
+      {8192, 8192, 0x8005},
+      {8192 + 13, 8192 + 13, 0xA001},
+  };
+  for (const Case& t : cases)
+    for (int align = 0; align < 16; align++) {
+      unsigned ref = t.start;
+      for (int len = 0; len <= t.last; len++) {
+        if (len >= t.first) {
+          crc = t.start;
+          fwrite_crc(data + align, len, f);
+          ASSERT_EQ(crc, ref) << "start " << t.start << " align " << align << " len " << len;
+        }
+        ref ^= data[align + len];
+        for (int i = 0; i < 8; i++) ref = (ref & 1) ? (ref >> 1) ^ 0xA001 : ref >> 1;
+      }
+    }
   fclose(f);
 }
 
