@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "setup/dialogs/tests/copy_scene.h"
+#include "setup/tests/nothrow_failure.h"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST_F(InsertDiskTest, MissingPathShowsBothBoxes) {
       .Then([&](ModalView& box) {
         WrongDiskBox()(box);
         AfterBoxIsGone(box, [&] { ModalView(*dialog).CloseBySystemMenu(); });
+      });
+  EXPECT_EQ(Run(source, 1), 0);
+  EXPECT_STREQ(source.GetStr(), Host("disk1").c_str());
+  EXPECT_TRUE(user.Done());
+}
+
+// The box about the missing path cannot be created: the error exit with
+// "256", whose quit then ends the dialog with 0 and shows no further box.
+TEST_F(InsertDiskTest, MissingPathBoxThatCannotBeCreatedIsTheErrorExit) {
+  String source(Host("disk1").c_str());
+  user.Then([&](ModalView& view) {
+        view.Type(1, Host("nowhere"));
+        FailNextNothrowNew();
+        view.Click(RSC_OKBUTTON, 1);
+      })
+      .Then([](ModalView& view) {
+        EXPECT_EQ(view.ResourceId(), DIA_ERROREXIT);
+        EXPECT_EQ(ControlText(view, RSC_FIXEDTEXT, 3), "256");
+        view.Click(RSC_OKBUTTON, 1);
       });
   EXPECT_EQ(Run(source, 1), 0);
   EXPECT_STREQ(source.GetStr(), Host("disk1").c_str());
