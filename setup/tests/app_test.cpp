@@ -15,6 +15,7 @@
 #include "res.h"
 #include "setup/dialogs/simpledlg.h"
 #include "setup/tests/installer_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -60,10 +61,7 @@ TEST_P(SilentStart, MainReturnsShowingNothing) {
   EXPECT_TRUE(user.seen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(App, SilentStart, testing::ValuesIn(kSilentCases),
-                         [](const testing::TestParamInfo<SilentCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(App, SilentStart, testing::ValuesIn(kSilentCases), CaseName());
 
 struct SourceCase {
   const char* name;
@@ -97,10 +95,7 @@ TEST_P(SourceDirectory, IsLineTwoAsReadWithoutItsLineFeed) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(App, SourceDirectory, testing::ValuesIn(kSourceCases),
-                         [](const testing::TestParamInfo<SourceCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(App, SourceDirectory, testing::ValuesIn(kSourceCases), CaseName());
 
 // An empty source directory: the setup description is found in the current
 // directory, and the wizard starts.

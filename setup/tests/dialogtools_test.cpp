@@ -11,6 +11,7 @@
 #include "platform/gui/testseam.h"
 #include "res.h"
 #include "setup/tests/nothrow_failure.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ TEST_P(CenterDialogPosCase, CentresAcrossWithThreeQuartersOfTheFreeHeightAbove) 
   EXPECT_EQ(dialog.Widget()->pos(), QPoint(GetParam().x, GetParam().y));
 }
 
-INSTANTIATE_TEST_SUITE_P(DialogTools, CenterDialogPosCase, testing::ValuesIn(kPlaces),
-                         [](const testing::TestParamInfo<PlaceCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(DialogTools, CenterDialogPosCase, testing::ValuesIn(kPlaces), CaseName());
 
 struct AnswerCase {
   const char* name;
@@ -76,10 +74,7 @@ TEST_P(ConfirmCancelAnswer, AsksOverTheDialog) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(DialogTools, ConfirmCancelAnswer, testing::ValuesIn(kAnswers),
-                         [](const testing::TestParamInfo<AnswerCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(DialogTools, ConfirmCancelAnswer, testing::ValuesIn(kAnswers), CaseName());
 
 // A question that cannot be created counts as Yes.
 TEST(DialogTools, ConfirmCancelWithoutItsQuestionConfirms) {

@@ -8,6 +8,7 @@
 
 #include "setup/installwin.h"
 #include "setup/tests/installer_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ TEST_P(ListFileCopyCase, CopiesEveryLineAndAddsItsOwnName) {
   EXPECT_EQ(ReadFile(OnC(kListFile)), GetParam().list);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, ListFileCopyCase, testing::ValuesIn(kCopyCases),
-                         [](const testing::TestParamInfo<CopyCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wizard, ListFileCopyCase, testing::ValuesIn(kCopyCases), CaseName());
 
 TEST_F(ListFileCopy, ReplacesAnOlderCopy) {
   WriteOnC(kListFile, "C:\\TEMP\\\r\nC:\\SRC\\\r\n");
@@ -123,9 +121,6 @@ TEST_P(ListFileIsTheCopy, StaysAsItIs) {
   EXPECT_EQ(ReadFile(OnC(kListFile)), list);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, ListFileIsTheCopy, testing::ValuesIn(kSameFileCases),
-                         [](const testing::TestParamInfo<SameFileCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wizard, ListFileIsTheCopy, testing::ValuesIn(kSameFileCases), CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
 
@@ -104,10 +105,7 @@ TEST_P(ProgramEndsAtOnce, WithStatusZeroAndNoOutput) {
   EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramEndsAtOnce, testing::ValuesIn(kSilentCases),
-                         [](const testing::TestParamInfo<SilentCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Program, ProgramEndsAtOnce, testing::ValuesIn(kSilentCases), CaseName());
 
 struct StartCase {
   const char* name;
@@ -134,9 +132,6 @@ TEST_P(ProgramStarts, AndEndsWithStatusZeroWhenTheSystemAsks) {
   EXPECT_EQ(result.out, "running\nstatus 0\n") << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramStarts, testing::ValuesIn(kStartCases),
-                         [](const testing::TestParamInfo<StartCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Program, ProgramStarts, testing::ValuesIn(kStartCases), CaseName());
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "setup/app.h"
 #include "setup/tests/installer_scene.h"
 #include "setup/tests/nothrow_failure.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -89,9 +90,6 @@ TEST_P(EndFromOutside, EndsBothNestedDialogsWithoutANotice) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Quit, EndFromOutside, testing::ValuesIn(kOutsideEnds),
-                         [](const testing::TestParamInfo<OutsideEnd>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Quit, EndFromOutside, testing::ValuesIn(kOutsideEnds), CaseName());
 
 }  // namespace

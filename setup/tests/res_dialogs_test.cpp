@@ -14,6 +14,7 @@
 #include "platform/gui/qtconvert.h"
 #include "platform/gui/resmgr.h"
 #include "res.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -233,10 +234,7 @@ TEST_P(ResDialog, IsBuiltFromItsResource) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ResDialog, testing::ValuesIn(Dialogs()),
-                         [](const testing::TestParamInfo<ExpectedDialog>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, ResDialog, testing::ValuesIn(Dialogs()), CaseName());
 
 TEST(ResDialogs, GeneratedMembersAreTheControlsInResourceOrder) {
   ModalDialogID_DIA_COPYFILES copy(nullptr, ResId(DIA_COPYFILES), 1);

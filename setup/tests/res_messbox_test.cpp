@@ -12,6 +12,7 @@
 #include "platform/gui/syswin.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -116,9 +117,6 @@ TEST_P(ResMessBox, ShowsItsTextAndButtons) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ResMessBox, testing::ValuesIn(Boxes()),
-                         [](const testing::TestParamInfo<ExpectedBox>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, ResMessBox, testing::ValuesIn(Boxes()), CaseName());
 
 }  // namespace

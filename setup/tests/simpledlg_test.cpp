@@ -13,6 +13,7 @@
 #include "platform/gui/tests/scripted_user.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -70,10 +71,7 @@ TEST_P(WelcomeEnds, WithItsResult) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleDialogs, WelcomeEnds, testing::ValuesIn(WelcomeCases()),
-                         [](const testing::TestParamInfo<WelcomeCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SimpleDialogs, WelcomeEnds, testing::ValuesIn(WelcomeCases()), CaseName());
 
 TEST(SimpleDialogs, WelcomeOpensInItsPlaceWithInstallNowFocused) {
   WelcomeDialog dialog(nullptr);

@@ -12,6 +12,7 @@
 #include "setup/app.h"
 #include "setup/tests/installer_scene.h"
 #include "setup/tests/nothrow_failure.h"
+#include "tests/support/case_name.h"
 #include "tools/archive_writer.h"
 
 namespace {
@@ -164,10 +165,7 @@ TEST_P(CancelTable, EndsWithOneNotice) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, CancelTable, testing::ValuesIn(kCancelRows),
-                         [](const testing::TestParamInfo<CancelRow>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wizard, CancelTable, testing::ValuesIn(kCancelRows), CaseName());
 
 TEST_F(WizardScene, MissingSetupDescriptionIsTheErrorExitWithItsPath) {
   WriteListFile("C:\\NOWHERE\\");
@@ -204,10 +202,7 @@ TEST_P(NoDialog, IsTheErrorExitWith256) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, NoDialog, testing::ValuesIn(kNoDialogRows),
-                         [](const testing::TestParamInfo<NoDialogRow>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wizard, NoDialog, testing::ValuesIn(kNoDialogRows), CaseName());
 
 struct TargetCase {
   const char* name;
@@ -250,9 +245,6 @@ TEST_P(Installation, EndsWithTheTwoBoxesAndTheFilesInTheTargetDirectory) {
             "C:\\TEMP\\\r\nC:\\SRC\\\r\n_install.exe\r\nistarter.cmd\r\nqubinst.tmp");
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, Installation, testing::ValuesIn(kTargets),
-                         [](const testing::TestParamInfo<TargetCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wizard, Installation, testing::ValuesIn(kTargets), CaseName());
 
 }  // namespace

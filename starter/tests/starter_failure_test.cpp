@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "starter/tests/starter_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +36,7 @@ TEST_F(StarterTest, DamagedArchiveEndsWithStatusEightAndNoSession) {
 // status -1, and no session (the installer left from an earlier run in the
 // temporary directory never starts).
 struct StarterFaultCase {
-  const char* label;
+  const char* name;
   std::string full;       // below the test directory: made a link to /dev/full
   std::string directory;  // below the test directory: made a directory
   bool with_archive;      // the source directory holds qub_inst.ar_
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          {"LD_PRELOAD=" FORK_FAILS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0"},
                          "\ncannot start a session for C:\\TEMP\\istarter.cmd\n"}),
-    [](const ::testing::TestParamInfo<StarterFaultCase>& info) { return info.param.label; });
+    CaseName());
 
 TEST_F(StarterTest, MissingArchiveLeavesTheListFilesLines) {
   std::string temp = MakeDir("TEMP");
@@ -118,7 +119,7 @@ TEST_F(StarterTest, MissingArchiveLeavesTheListFilesLines) {
 // is added unless ".exe" or ".EXE" occurs in it, and the name must then fit
 // 199 characters.
 struct ProgramNameCase {
-  const char* label;
+  const char* name;
   std::string file;    // name of the program file
   std::string prefix;  // before the padding
   size_t length;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramNameCase{"CapitalExeInDirectory199", "QUBINST1", "/x.EXE", 199, true},
                       ProgramNameCase{"MixedCaseExe195", "QUBINST1.Exe", "", 195, true},
                       ProgramNameCase{"MixedCaseExe199", "QUBINST1.Exe", "", 199, false}),
-    [](const ::testing::TestParamInfo<ProgramNameCase>& info) { return info.param.label; });
+    CaseName());
 
 TEST_F(StarterTest, UnknownProgramNameReportsErrorOne) {
   ChildResult run = Start({}, "", "", "NOTME");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "starter/tests/starter_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +77,7 @@ TEST_F(StarterTest, AnyEntryNamedQubsetupInfCountsAsPresent) {
 
 // End of input while a directory is asked for ends the starter.
 struct EndOfInputCase {
-  const char* label;
+  const char* name;
   std::vector<std::string> env;
   std::string input;
   bool own_directory_lacks_setup;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndOfInputCase{"AfterAFailedProbe", {}, "C:\\MISSING\n", false},
                       EndOfInputCase{"AtTheSourceQuestion", {"TMP=C:\\TEMP"}, "", true},
                       EndOfInputCase{"AfterAWrongSource", {"TMP=C:\\TEMP"}, "C:\\NOWHERE\n", true}),
-    [](const ::testing::TestParamInfo<EndOfInputCase>& info) { return info.param.label; });
+    CaseName());
 
 // Directories that do not fit the starter's buffers or cannot be written
 // into the command file are refused; the next answer is taken.
@@ -128,7 +129,7 @@ TEST_F(StarterTest, AnswerOf298CharactersIsTaken) {
 }
 
 struct RefusedTempCase {
-  const char* label;
+  const char* name;
   std::string value;  // relative to C:, the test directory
   std::string problem;
 };
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "the name must not contain blanks or control characters"},
                       RefusedTempCase{"Colon", "MY:TEMP",
                                       "the name must not contain a colon other than the drive's"}),
-    [](const ::testing::TestParamInfo<RefusedTempCase>& info) { return info.param.label; });
+    CaseName());
 
 TEST_F(StarterTest, TemporaryDirectoryOf245CharactersIsTaken) {
   std::string relative = std::string(200, 'a') + "/" + std::string(40, 'b');

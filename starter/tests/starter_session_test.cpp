@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "starter/tests/starter_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Order, StarterEnvOrderTest,
 // The command file for temporary directories of every form, and the
 // directory in which the installer then runs.
 struct CommandFileCase {
-  const char* label;
+  const char* name;
   std::vector<std::string> env;  // "C:" is the test directory
   std::string input;             // typed at the temporary-directory prompt
   std::string make_dir;          // below the test directory
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "C:\r\ncd \\\r\n_install.exe qubinst C:\\qubinst.tmp\r\n",
                         ""}),
-    [](const ::testing::TestParamInfo<CommandFileCase>& info) { return info.param.label; });
+    CaseName());
 
 TEST_F(StarterTest, EmptyValueWorksInTheCurrentDirectory) {
   ChildResult run = Start({"temp="});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 TEST(DistManifest, ReadsBootFilesArchivesPartsAndMembers) {
   DistManifest m;
   std::string error;
@@ -50,7 +52,7 @@ TEST(DistManifest, LongestPartsLineAndLastDisk) {
 }
 
 struct BadManifest {
-  const char* label;
+  const char* name;
   const char* text;
   const char* error;
 };
@@ -100,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2: member name \"SUB\\\" names no file"},
         BadManifest{"MemberNameIsADot", "archive QUB.AR_ disk 1\nmember . a\n",
                     "line 2: member name \".\" names no file"}),
-    [](const ::testing::TestParamInfo<BadManifest>& info) { return info.param.label; });
+    CaseName());

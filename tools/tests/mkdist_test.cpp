@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ar/ar.h"
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
 
@@ -124,7 +125,7 @@ class MkdistTest : public ::testing::Test {
 
 // Manifests refused before anything is written, with the line at fault.
 struct RefusedManifestCase {
-  const char* label;
+  const char* name;
   std::string text;
   std::string error;
 };
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "line 1: disk 100 is beyond the last disk 99"},
         RefusedManifestCase{"PartOnDisk100", "archive QUB.AR_ parts A:1 B:100\nmember A a\n",
                             "line 1: disk 100 is beyond the last disk 99"}),
-    [](const ::testing::TestParamInfo<RefusedManifestCase>& info) { return info.param.label; });
+    CaseName());
 
 TEST_F(MkdistTest, FailedBuildLeavesNothingBehind) {
   ChildResult made = Make(

@@ -9,6 +9,7 @@
 #include "platform/os/hostfs.h"
 #include "platform/os/tests/child_run.h"
 #include "platform/os/tests/drive_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -135,7 +136,7 @@ TEST_F(CommandProcessorTest, CommandFilePathWithBlanks) {
 // to its end, or with a line too long or a NUL byte, runs no line at all; a
 // program that cannot be started is passed over, and the status tells.
 struct CommandFileFaultCase {
-  const char* label;
+  const char* name;
   std::string text;  // the command file's bytes
   const char* link;  // or the file is a link to this
   int status;
@@ -186,4 +187,4 @@ INSTANTIATE_TEST_SUITE_P(
                              127, "cmd: not a command: none.exe qubinst x\n", 1},
         CommandFileFaultCase{"ProgramThatCannotBeExecuted", "C:\r\nplain\r\nprog.exe\r\n", nullptr,
                              127, "cmd: cannot start: plain (Permission denied)\n", 1}),
-    [](const ::testing::TestParamInfo<CommandFileFaultCase>& info) { return info.param.label; });
+    CaseName());

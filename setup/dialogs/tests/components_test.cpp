@@ -19,6 +19,7 @@
 #include "platform/gui/tests/scripted_user.h"
 #include "platform/gui/testseam.h"
 #include "setup/app.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -60,10 +61,7 @@ TEST_P(FreeKBTest, MultipliesTheRecordWithoutOverflow) {
   EXPECT_EQ(DiskSpace::FreeKB(info), c.freeKB);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, FreeKBTest, testing::ValuesIn(kFree),
-                         [](const testing::TestParamInfo<FreeCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Records, FreeKBTest, testing::ValuesIn(kFree), CaseName());
 
 struct VerdictCase {
   const char* name;
@@ -94,10 +92,7 @@ TEST_P(JudgeTest, TheFirstRowThatHoldsDecides) {
   EXPECT_EQ(verdict.okEnabled, c.okEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, JudgeTest, testing::ValuesIn(kVerdicts),
-                         [](const testing::TestParamInfo<VerdictCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(States, JudgeTest, testing::ValuesIn(kVerdicts), CaseName());
 
 // --- The dialog ---------------------------------------------------------------
 
@@ -328,10 +323,7 @@ TEST_P(FiguresTest, GroupTextsFiguresAndStatusLine) {
   EXPECT_EQ(Flags(), (std::vector<unsigned char>{c.qub, c.hlp, c.ex}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, FiguresTest, testing::ValuesIn(kFigures),
-                         [](const testing::TestParamInfo<FiguresCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, FiguresTest, testing::ValuesIn(kFigures), CaseName());
 
 TEST_F(ComponentsDialogTest, CheckingABoxChangesTheFiguresButNotTheGroupTexts) {
   Describe({1000000, 0, 500000, 300000, 0, 0});
@@ -448,10 +440,7 @@ TEST_P(DriveTest, TheTargetsDriveIsMeasured) {
   EXPECT_TRUE(user.Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, DriveTest, testing::ValuesIn(kDrives),
-                         [](const testing::TestParamInfo<DriveCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, DriveTest, testing::ValuesIn(kDrives), CaseName());
 
 TEST_F(ComponentsDialogTest, OkWithoutEnoughSpaceTellsSoAndStaysOpen) {
   Describe({1000000, 0, 0, 0, 0, 0});

@@ -15,6 +15,7 @@
 
 #include "ar/ar.h"
 #include "setup/dialogs/tests/copy_scene.h"
+#include "tests/support/case_name.h"
 #include "tools/archive_writer.h"
 
 namespace fs = std::filesystem;
@@ -311,12 +312,12 @@ TEST_P(EndlessDisksTest, AsksForTheNextDiskUntilCancelled) {
   EXPECT_EQ(ReadFile(PathOf(Target(), "QUB.EXE")), product.qub[0].bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setups, EndlessDisksTest,
-    testing::Values(EndlessCase{"FileOnNoDisk", "QUBMAIN.AR_=23000\nQUBLOST.AR_=10\n"},
-                    EndlessCase{"SplitArchiveWithoutParts",
-                                "QUBMAIN.AR_=23000\n+7\nHLPNONE.AR_=10\n"}),
-    [](const testing::TestParamInfo<EndlessCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Setups, EndlessDisksTest,
+                         testing::Values(EndlessCase{"FileOnNoDisk",
+                                                     "QUBMAIN.AR_=23000\nQUBLOST.AR_=10\n"},
+                                         EndlessCase{"SplitArchiveWithoutParts",
+                                                     "QUBMAIN.AR_=23000\n+7\nHLPNONE.AR_=10\n"}),
+                         CaseName());
 
 // Sizes in the description that give no shares to weigh by: the copy goes
 // on and the bar stays within 0..100.
@@ -350,9 +351,7 @@ TEST_P(ZeroSizesTest, CopyGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizesTest,
                          testing::Values(ZeroCase{"AllSizesZero", true},
                                          ZeroCase{"TempSizeZero", false}),
-                         [](const testing::TestParamInfo<ZeroCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- Cancel and the end of the program --------------------------------------
 
@@ -437,9 +436,7 @@ TEST_P(TickUnderQuestionTest, CopyDoesNotStartUnderTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(Answers, TickUnderQuestionTest,
                          testing::Values(TickCase{"AnsweredNo", false},
                                          TickCase{"AnsweredYes", true}),
-                         [](const testing::TestParamInfo<TickCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- Failures ---------------------------------------------------------------
 
@@ -524,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& root) {
                       EXPECT_EQ(FilesBelow(root + "/target"), std::set<std::string>{"HLPJ.A01"});
                     }}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CopyTest, TargetThatIsTheDiskItselfLeavesTheDiskWhole) {
   TwoDisks();
@@ -659,7 +656,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"NoTotal", "0", {{100, 0, 0, 0, 1}, {0, 50, 0, 0, 1}, {0, 100, 0, 0, 1}}},
         ProgressCase{"MemberLargerThanTotal", "10", {{20, 0, 0, 0, 1}, {0, 100, 200, 100, 2}}},
         ProgressCase{"NegativeTotal", "-5", {{5, 0, 0, 0, 1}, {0, 100, -100, 0, 1}}}),
-    [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // CopyFile from a file of the scratch directory into the target directory.
 struct CopySizeCase {
@@ -685,9 +682,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CopySizeTest,
                          testing::Values(CopySizeCase{"Empty", 0}, CopySizeCase{"OneBlock", 512},
                                          CopySizeCase{"OneBlockAndAByte", 513},
                                          CopySizeCase{"ManyBlocks", 5000}),
-                         [](const testing::TestParamInfo<CopySizeCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // CopyFile failures: FALSE, and the source as it was. The source holds 100
 // bytes; drive C is the scratch directory.
@@ -729,7 +724,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true},
                     CopyFailCase{"ShortSource", "src/F.A01", "target/F.A01", 101, true},
                     CopyFailCase{"FinalCloseFails", "src/F.A01", "target/FULL", 100, true}),
-    [](const testing::TestParamInfo<CopyFailCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The join of a split archive whose parts lie in the target directory.
 struct JoinFailCase {
@@ -766,7 +761,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const std::string& t) {
                                    fs::create_symlink("/dev/full", t + "/HLPJ.AR_");
                                  }}),
-    [](const testing::TestParamInfo<JoinFailCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ExtractFile: TRUE only when every member of the archive was written.
 struct ExtractCase {
@@ -791,8 +786,6 @@ INSTANTIATE_TEST_SUITE_P(Archives, ExtractTest,
                          testing::Values(ExtractCase{"Whole", true, false, TRUE},
                                          ExtractCase{"Missing", false, false, FALSE},
                                          ExtractCase{"MemberNotWritten", true, true, FALSE}),
-                         [](const testing::TestParamInfo<ExtractCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

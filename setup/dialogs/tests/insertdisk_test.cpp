@@ -9,6 +9,7 @@
 
 #include "setup/dialogs/tests/copy_scene.h"
 #include "setup/tests/nothrow_failure.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"DriveWithSeparator", {"qubdisk.3"}, "A:\\disk\\", 3, true, false},
                     LabelCase{"PathMissing", {"qubdisk.1"}, "nowhere", 1, false, true},
                     LabelCase{"DriveNotMapped", {"qubdisk.1"}, "B:\\disk", 1, false, true}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- The dialog -------------------------------------------------------------
 
@@ -123,9 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TypedPathTest,
                                          TypedCase{"WithSeparator", "disk2/"},
                                          TypedCase{"DriveWithoutSeparator", "A:\\DISK2"},
                                          TypedCase{"DriveWithSeparator", "A:\\disk2\\"}),
-                         [](const testing::TestParamInfo<TypedCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(InsertDiskTest, WrongDiskKeepsTheDialogOpenWithTheTextAsTyped) {
   MakeDisk("disk1", {"qubdisk.1"});

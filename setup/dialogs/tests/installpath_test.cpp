@@ -16,6 +16,7 @@
 #include "platform/gui/tests/scripted_user.h"
 #include "platform/gui/testseam.h"
 #include "setup/app.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -211,10 +212,7 @@ TEST_P(RefusedEntryTest, ShowsWhyAndStaysOpenWithTheTextAndTheTargetUnchanged) {
             std::vector<fs::path>{drive / "FILE.TXT"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, RefusedEntryTest, testing::ValuesIn(kRefused),
-                         [](const testing::TestParamInfo<RefusedCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Entries, RefusedEntryTest, testing::ValuesIn(kRefused), CaseName());
 
 TEST_F(InstallPathDialogTest, LevelsMadeBeforeAFailureStay) {
   const std::string tooLong(300, 'X');  // longer than any name the host allows
@@ -340,9 +338,7 @@ TEST_P(WarningAnswerTest, DecidesWhatThePathDialogDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WarningAnswerTest, testing::ValuesIn(kWarningAnswers),
-                         [](const testing::TestParamInfo<WarningCase>& info) {
-                           return info.param.name;
-                         });
+                         CaseName());
 
 TEST_F(InstallPathDialogTest, CancelAsksTheFirstTimeAndKeepsTheEntryOnNo) {
   user.Then([](ModalView& view) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 const char* const kGoodScript = R"(# a comment
@@ -135,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"MissingControlBitmap",
                   kDialogHead + " control FixedBitmap 1 place 0 0 size 1 1 style 0 bitmap 5\nend\n",
                   6, "no sysbitmap 5"}),
-    [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
