@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -44,29 +45,33 @@ bool distribution_file(const std::string& name) {
          upper.find_first_not_of("0123456789", label.size()) == std::string::npos;
 }
 
+// The steps of a member name between its separators, empty ones included.
+std::vector<std::string> path_steps(const std::string& name) {
+  std::vector<std::string> steps;
+  for (size_t begin = 0; begin <= name.size();) {
+    size_t end = name.find_first_of("\\/", begin);
+    if (end == std::string::npos) end = name.size();
+    steps.push_back(name.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return steps;
+}
+
 // A member is unpacked below the archive's destination directory: its name
 // is a relative host-form path without a drive and without "..".
 bool stays_below_destination(const std::string& name) {
   if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos)
     return false;
-  for (size_t begin = 0; begin <= name.size();) {
-    size_t end = name.find_first_of("\\/", begin);
-    if (end == std::string::npos) end = name.size();
-    if (name.compare(begin, end - begin, "..") == 0) return false;
-    begin = end + 1;
-  }
+  for (const std::string& step : path_steps(name))
+    if (step == "..") return false;
   return true;
 }
 
 // A member name names a file: no empty step (a trailing or doubled
 // separator) and no "." step.
 bool names_a_file(const std::string& name) {
-  for (size_t begin = 0; begin <= name.size();) {
-    size_t end = name.find_first_of("\\/", begin);
-    if (end == std::string::npos) end = name.size();
-    if (end == begin || name.compare(begin, end - begin, ".") == 0) return false;
-    begin = end + 1;
-  }
+  for (const std::string& step : path_steps(name))
+    if (step.empty() || step == ".") return false;
   return true;
 }
 

@@ -133,17 +133,24 @@ class InstallOnX : public testing::Test {
     ASSERT_TRUE(desktop_->Key(keys)) << what;
   }
 
+  // Starts the installation and takes every default up to the copy: Enter
+  // through welcome, the target directory, its create question and the
+  // components.
+  void InstallWithTheDefaults() {
+    ASSERT_NO_FATAL_FAILURE(StartInstallation());
+    ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
+    ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
+    ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
+    ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  }
+
   TempDir dir_;
   std::unique_ptr<XDesktop> desktop_;
   std::set<std::string> seen_;
 };
 
 TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
-  ASSERT_NO_FATAL_FAILURE(StartInstallation());
-  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(InstallWithTheDefaults());
   const std::string copy = desktop_->WaitForNewWindow(kDialogTitle, seen_);
   ASSERT_FALSE(copy.empty()) << "no copy dialog appeared";
 
@@ -174,11 +181,7 @@ TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
 
 // Esc on the copy dialog as soon as it shows, before its copy starts.
 TEST_F(InstallOnX, CancelOnTheCopyDialogEndsWithTheCancelledNotice) {
-  ASSERT_NO_FATAL_FAILURE(StartInstallation());
-  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(InstallWithTheDefaults());
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "copy dialog", "Escape"));
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "cancel question", "Return"));  // Yes
   ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "cancelled notice", "Return"));
@@ -189,11 +192,7 @@ TEST_F(InstallOnX, CancelOnTheCopyDialogEndsWithTheCancelledNotice) {
 // Esc when disk 2 is asked for: disk 1 is copied, the split help file
 // waits for its second part and is never joined.
 TEST_F(InstallOnX, CancelHalfwayThroughTheCopyEndsWithTheCancelledNotice) {
-  ASSERT_NO_FATAL_FAILURE(StartInstallation());
-  ASSERT_NO_FATAL_FAILURE(Answer(kWelcomeTitle, "welcome dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "target directory dialog", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "question to create C:\\QUB13", "Return"));
-  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(InstallWithTheDefaults());
   ASSERT_FALSE(desktop_->WaitForNewWindow(kDialogTitle, seen_).empty()) << "no copy dialog";
   const std::string insert = desktop_->WaitForNewWindow(kDialogTitle, seen_, 60);
   ASSERT_FALSE(insert.empty()) << "no insert-disk dialog appeared";
