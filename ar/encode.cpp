@@ -176,6 +176,51 @@ static inline int common_length(const unsigned char* a, const unsigned char* b, 
   return limit;
 }
 
+// The walks below mostly stop at once or one step on, which the data does
+// not let the branch predictor foresee: those two cases are taken without a
+// branch, longer walks in a loop.
+
+// Climbs from r, a child of q, while q's strings share match_len bytes.
+static inline void climb(short& r, short& q) {
+  const short up = nodes[q].tree_parent;
+  const bool once = nodes[q].node_level >= match_len;
+  if (once && nodes[up].node_level >= match_len) {
+    while (nodes[q].node_level >= match_len) {
+      r = q;
+      q = nodes[q].tree_parent;
+    }
+    return;
+  }
+  r = once ? q : r;
+  q = once ? up : q;
+}
+
+// cur_pos with the update mark for an internal node; a root's node_pos stays 0.
+static inline short marked_pos(short t) {
+  return t < DICSIZ ? static_cast<short>(cur_pos | MARK) : short{0};
+}
+
+// Gives cur_pos to the marked nodes from q upward and, marked, to the first
+// unmarked one. Row 0 takes the parent's store when q alone changes.
+static inline void mark_upward(short q) {
+  const short up = nodes[q].tree_parent;
+  const bool marked = nodes[q].node_pos < 0;
+  const bool up_marked = nodes[up].node_pos < 0;
+  if (marked && up_marked) {
+    short t = q;
+    while (nodes[t].node_pos < 0) {
+      nodes[t].node_pos = cur_pos;
+      t = nodes[t].tree_parent;
+    }
+    nodes[t].node_pos = marked_pos(t);
+  } else {
+    const short q_pos = marked_pos(q);
+    const short up_pos = marked_pos(up);
+    nodes[q].node_pos = marked ? cur_pos : q_pos;
+    nodes[marked ? up : 0].node_pos = up_pos;
+  }
+}
+
 // Inserts the leaf cur_pos and leaves the longest match in match_len and
 // match_pos. After a match of 4 or more the search starts from the leaf of
 // the position after the previous match, which shares all but one byte.
@@ -186,17 +231,8 @@ __attribute__((flatten)) static void insert_and_match() {
     r = static_cast<short>((match_pos + 1) | DICSIZ);
     while ((q = nodes[r].tree_parent) == 0)
       r = nodes[r].link_next;  // a replaced leaf leads to its successor
-    while (nodes[q].node_level >= match_len) {
-      r = q;
-      q = nodes[q].tree_parent;
-    }
-    short t = q;
-    while (nodes[t].node_pos < 0) {
-      nodes[t].node_pos = cur_pos;
-      t = nodes[t].tree_parent;
-    }
-    // A root's node_pos stays 0.
-    nodes[t].node_pos = t < DICSIZ ? static_cast<short>(cur_pos | MARK) : short{0};
+    climb(r, q);
+    mark_upward(q);
   } else {
     q = static_cast<short>(window_buf[cur_pos] + ROOT);
     const unsigned char c = window_buf[cur_pos + 1];
