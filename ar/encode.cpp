@@ -326,6 +326,14 @@ __attribute__((flatten)) static void next_match() {
     cur_pos = DICSIZ;
     fputc('.', stderr);
   }
+  {
+    // The leaves removed next: their parents' rows, and the grandparent's
+    // of the next one, which a merge walks to.
+    const int next = ((cur_pos + 1) & (DICSIZ - 1)) | DICSIZ;
+    const int after = ((cur_pos + 2) & (DICSIZ - 1)) | DICSIZ;
+    __builtin_prefetch(&nodes[nodes[after].tree_parent]);
+    __builtin_prefetch(&nodes[nodes[nodes[next].tree_parent].tree_parent]);
+  }
   remove_node();
   insert_and_match();
 }
