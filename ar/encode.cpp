@@ -327,8 +327,8 @@ __attribute__((flatten)) static void next_match() {
     fputc('.', stderr);
   }
   {
-    // The leaves removed next: their parents' rows, and the grandparent's
-    // of the next one, which a merge walks to.
+    // What the next removals read: the parent row of the leaf two
+    // positions on, and the grandparent row of the next, where a merge goes.
     const int next = ((cur_pos + 1) & (DICSIZ - 1)) | DICSIZ;
     const int after = ((cur_pos + 2) & (DICSIZ - 1)) | DICSIZ;
     __builtin_prefetch(&nodes[nodes[after].tree_parent]);
