@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -63,15 +65,48 @@ XDesktop::XDesktop(const std::string& scratch_dir, int width, int height) : scra
 }
 
 XDesktop::~XDesktop() {
-  if (server_ <= 0) return;
-  kill(server_, SIGTERM);
-  waitpid(server_, nullptr, 0);
+  for (pid_t pid : {windowManager_, server_}) {
+    if (pid <= 0) continue;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
 }
 
-bool XDesktop::Xdotool(const std::vector<std::string>& args, std::string* out) {
+bool XDesktop::StartWindowManager() {
+  if (!Ok() || windowManager_ > 0) return false;
+  const std::string home = scratch_ + "/wm-home";
+  mkdir(home.c_str(), 0700);
+  windowManager_ = fork();
+  if (windowManager_ == 0) {
+    const int devnull = open("/dev/null", O_RDWR);
+    dup2(devnull, 0);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    execlp("openbox", "openbox", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (windowManager_ < 0) return false;
+  // A window manager announces itself on the root window once it runs.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::string answer;
+    if (XClient("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &answer) &&
+        answer.find("window id") != std::string::npos)
+      return true;
+    if (waitpid(windowManager_, nullptr, WNOHANG) == windowManager_) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+bool XDesktop::XClient(const std::string& program, const std::vector<std::string>& args,
+                       std::string* out) {
   ChildRun run;
-  run.program = "/usr/bin/xdotool";
-  run.argv = {"xdotool"};
+  run.program = "/usr/bin/" + program;
+  run.argv = {program};
   run.argv.insert(run.argv.end(), args.begin(), args.end());
   run.env = {"DISPLAY=" + display_, "PATH=/usr/bin:/bin"};
   run.cwd = scratch_;
@@ -113,3 +148,49 @@ bool XDesktop::Focus(const std::string& window) {
 bool XDesktop::Key(const std::string& keys) { return Xdotool({"key", "--delay", "50", keys}); }
 
 bool XDesktop::Type(const std::string& text) { return Xdotool({"type", "--delay", "20", text}); }
+
+bool XDesktop::Click(const std::string& window, int x, int y) {
+  return Xdotool({"mousemove", "--sync", "--window", window, std::to_string(x), std::to_string(y),
+                  "click", "1"});
+}
+
+std::string XDesktop::FocusedWindow() {
+  std::string id;
+  if (!Xdotool({"getwindowfocus"}, &id)) return "";
+  return id.substr(0, id.find('\n'));
+}
+
+XRect XDesktop::ClientRect(const std::string& window) {
+  // xwininfo gives the client area's place on the screen, whatever frame
+  // the window manager put round it.
+  std::string info;
+  XRect rect;
+  if (!XClient("xwininfo", {"-id", window}, &info)) return rect;
+  std::istringstream lines(info);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = line.substr(0, colon);
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (key.find("Absolute upper-left X") != std::string::npos) rect.x = value;
+    if (key.find("Absolute upper-left Y") != std::string::npos) rect.y = value;
+    if (key == "  Width") rect.width = value;
+    if (key == "  Height") rect.height = value;
+  }
+  return rect;
+}
+
+XRect XDesktop::FrameRect(const std::string& window) {
+  XRect rect = ClientRect(window);
+  // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+  std::string answer;
+  if (!XClient("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, &answer)) return rect;
+  const size_t equals = answer.find('=');
+  if (equals == std::string::npos) return rect;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  if (std::sscanf(answer.c_str() + equals + 1, " %d , %d , %d , %d", &left, &right, &top,
+                  &bottom) != 4)
+    return rect;
+  return XRect{rect.x - left, rect.y - top, rect.width + left + right, rect.height + top + bottom};
+}

@@ -1,5 +1,6 @@
 // A real X server for end-to-end tests: Xvfb on a display of its own
-// choosing, and a user at its keyboard (xdotool).
+// choosing, optionally a window manager (openbox) on it, and a user at its
+// keyboard and mouse (xdotool).
 #ifndef TESTS_SUPPORT_X_DESKTOP_H
 #define TESTS_SUPPORT_X_DESKTOP_H
 
@@ -9,11 +10,19 @@
 #include <string>
 #include <vector>
 
+// A window's place and size on the screen, in pixels.
+struct XRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const XRect& other) const {
+    return x == other.x && y == other.y && width == other.width && height == other.height;
+  }
+};
+
 class XDesktop {
  public:
   // Starts Xvfb with one screen of the given size; Ok() tells whether it runs.
   XDesktop(const std::string& scratch_dir, int width, int height);
-  ~XDesktop();  // ends the server
+  ~XDesktop();  // ends the window manager and the server
   XDesktop(const XDesktop&) = delete;
   XDesktop& operator=(const XDesktop&) = delete;
 
@@ -21,6 +30,11 @@ class XDesktop {
   // ":N", for DISPLAY.
   const std::string& Display() const { return display_; }
   pid_t ServerPid() const { return server_; }
+
+  // Starts openbox on the display and waits until it manages windows;
+  // false when it did not come up.
+  bool StartWindowManager();
+  pid_t WindowManagerPid() const { return windowManager_; }
 
   // Waits up to timeout_s seconds for a visible window of exactly that
   // title (letter case counts) whose id is not in seen; adds it to seen and
@@ -33,14 +47,31 @@ class XDesktop {
   bool Key(const std::string& keys);
   // Types text into the focused window.
   bool Type(const std::string& text);
+  // Moves the pointer to (x, y) inside the window's client area and clicks
+  // the left button there.
+  bool Click(const std::string& window, int x, int y);
+  // The window that has the keyboard focus, "" when none.
+  std::string FocusedWindow();
+
+  // The window's client area, without the window manager's frame.
+  XRect ClientRect(const std::string& window);
+  // The window with the frame the window manager put round it (the client
+  // area when there is none).
+  XRect FrameRect(const std::string& window);
 
  private:
-  // Runs xdotool with the arguments; its standard output goes into out.
-  bool Xdotool(const std::vector<std::string>& args, std::string* out = nullptr);
+  // Runs an X client program of /usr/bin on the display; its standard
+  // output goes into out.
+  bool XClient(const std::string& program, const std::vector<std::string>& args,
+               std::string* out = nullptr);
+  bool Xdotool(const std::vector<std::string>& args, std::string* out = nullptr) {
+    return XClient("xdotool", args, out);
+  }
 
   std::string scratch_;
   std::string display_;
   pid_t server_ = -1;
+  pid_t windowManager_ = -1;
 };
 
 #endif
