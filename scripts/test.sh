@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The end-to-end test runs the installer on a real X server.
-bash scripts/deps.sh xvfb xdotool
+bash scripts/deps.sh xvfb xdotool openbox x11-utils
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 bash scripts/build.sh build-asan -DQUB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
