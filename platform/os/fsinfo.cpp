@@ -1,6 +1,7 @@
-// The free-space query of a drive.
+// The free-space query of a drive, and of the file system that holds a path.
 #include <sys/statvfs.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -26,15 +27,18 @@ bool DriveDirectory(ULONG drive, std::string& dir) {
   return HostDriveDirectory(letter, dir);
 }
 
-}  // namespace
-
-APIRET DosQueryFSInfo(ULONG drive, ULONG level, PVOID buffer, ULONG length) {
+APIRET CheckRequest(ULONG level, PVOID buffer, ULONG length) {
   if (level != FSIL_ALLOC) return ERROR_INVALID_LEVEL;
   if (!buffer || length < sizeof(FSALLOCATE)) return ERROR_BUFFER_OVERFLOW;
-  std::string dir;
-  if (!DriveDirectory(drive, dir)) return ERROR_INVALID_DRIVE;
+  return NO_ERROR;
+}
+
+// Fills buffer with the allocation record of the file system that holds
+// the Linux path.
+APIRET FillAllocation(const std::string& linux_path, PVOID buffer) {
   struct statvfs vfs;
-  if (statvfs(dir.c_str(), &vfs) != 0) return ERROR_NOT_READY;
+  if (statvfs(linux_path.c_str(), &vfs) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_NOT_READY;
 
   const unsigned long long unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
   FSALLOCATE info = {};
@@ -45,4 +49,20 @@ APIRET DosQueryFSInfo(ULONG drive, ULONG level, PVOID buffer, ULONG length) {
   info.cbSector = kBytesPerSector;
   memcpy(buffer, &info, sizeof info);
   return NO_ERROR;
+}
+
+}  // namespace
+
+APIRET DosQueryFSInfo(ULONG drive, ULONG level, PVOID buffer, ULONG length) {
+  if (const APIRET rc = CheckRequest(level, buffer, length)) return rc;
+  std::string dir;
+  if (!DriveDirectory(drive, dir)) return ERROR_INVALID_DRIVE;
+  return FillAllocation(dir, buffer);
+}
+
+APIRET QueryPathFSInfo(PCSZ path, ULONG level, PVOID buffer, ULONG length) {
+  if (const APIRET rc = CheckRequest(level, buffer, length)) return rc;
+  std::string linux_path;
+  if (!path || !HostToLinuxPath(path, linux_path)) return ERROR_PATH_NOT_FOUND;
+  return FillAllocation(linux_path, buffer);
 }

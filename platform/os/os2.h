@@ -25,6 +25,7 @@ typedef PID* PPID;
 // Return codes (0 is success; every other value a failure).
 constexpr APIRET NO_ERROR = 0;
 constexpr APIRET ERROR_FILE_NOT_FOUND = 2;
+constexpr APIRET ERROR_PATH_NOT_FOUND = 3;
 constexpr APIRET ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr APIRET ERROR_INVALID_DRIVE = 15;
 constexpr APIRET ERROR_NOT_READY = 21;
@@ -70,6 +71,14 @@ typedef FSALLOCATE* PFSALLOCATE;
 // ERROR_INVALID_LEVEL for a level other than FSIL_ALLOC, ERROR_BUFFER_OVERFLOW
 // for a buffer smaller than the record.
 APIRET DosQueryFSInfo(ULONG drive, ULONG level, PVOID buffer, ULONG length);
+
+// The layer's own companion of DosQueryFSInfo: the same record for the file
+// system that holds path (host form, with or without a drive letter). A
+// drive of the original was one file system; a drive's directory here may
+// hold others mounted below it, so what is measured for a directory is the
+// file system it lies on. ERROR_PATH_NOT_FOUND when nothing exists at path
+// (on a drive that is not mapped, nothing does); the other codes as above.
+APIRET QueryPathFSInfo(PCSZ path, ULONG level, PVOID buffer, ULONG length);
 
 // --- Sessions ---------------------------------------------------------------
 

@@ -43,18 +43,6 @@ namespace {
 // "1026 KB".
 String KBText(int32_t kb) { return String(static_cast<long>(kb)) + String(" KB"); }
 
-// The drive number of the drive that holds path: its drive letter, of
-// either case, gives 1 for A to 26 for Z. It is lower-cased by hand, as
-// the locale's idea of case may differ; a number that names no drive makes
-// the query fail. A path without a drive letter lies on the current drive,
-// number 0.
-ULONG DriveNumber(const String& path) {
-  if (path[1] != ':') return 0;
-  char letter = path[0];
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-  return static_cast<ULONG>(static_cast<unsigned char>(letter) - ('a' - 1));
-}
-
 }  // namespace
 
 ComponentsDialog::ComponentsDialog(InstallAppWindow* owner, SetupInfReader& reader,
@@ -147,8 +135,11 @@ void ComponentsDialog::SetDiskInfo() {
   freeKB = 0;
   const String full = target.GETFULL(0, FALSE);
   aFixedText5.SETTEXT(full);
+  // The file system that the target directory lies on, which need not be
+  // that of its drive's directory: another one may be mounted below it, and
+  // a target without a drive letter lies on no drive at all.
   FSALLOCATE info = {};
-  if (DosQueryFSInfo(DriveNumber(full), FSIL_ALLOC, &info, sizeof info) == NO_ERROR) {
+  if (QueryPathFSInfo(full, FSIL_ALLOC, &info, sizeof info) == NO_ERROR) {
     diskInfoValid = TRUE;
     freeKB = DiskSpace::FreeKB(info);
   }

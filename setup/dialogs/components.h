@@ -1,5 +1,6 @@
 // The components dialog: the three component groups with a disk-space
-// estimate against the free space of the target drive.
+// estimate against the free space of the file system that holds the target
+// directory.
 #ifndef SETUP_DIALOGS_COMPONENTS_H
 #define SETUP_DIALOGS_COMPONENTS_H
 
@@ -57,7 +58,7 @@ class ComponentsDialog : public ModalDialogID_DIA_COMPONENTS {
   void OkHdl(Button* button);
   void CancelHdl(Button* button);
 
-  // Shows the target directory and the free space of its drive.
+  // Shows the target directory and the free space of its file system.
   void SetDiskInfo();
   // Sets the status line and enables or disables the OK button.
   void SetOkInfo();

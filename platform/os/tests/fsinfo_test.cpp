@@ -1,11 +1,14 @@
-// Free-space query of a drive.
+// Free-space query of a drive and of the file system that holds a path.
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/os/hostfs.h"
 #include "platform/os/os2.h"
 #include "platform/os/tests/drive_fixture.h"
+#include "tests/support/small_fs.h"
 
 namespace {
 
@@ -65,4 +68,43 @@ TEST_F(FSInfoTest, FailuresGiveANonZeroCode) {
   EXPECT_NE(DosQueryFSInfo(0, FSIL_ALLOC, buffer, sizeof buffer), NO_ERROR);
   env_.Set("OS2_DRIVE_F", root_ / "missing");
   EXPECT_NE(DosQueryFSInfo(6, FSIL_ALLOC, buffer, sizeof buffer), NO_ERROR);
+}
+
+// A 64 KB file system with 4 KB free, mounted below drive C's directory:
+// each form of a path on it is measured there, not on the drive.
+TEST_F(FSInfoTest, PathQueryMeasuresTheFileSystemThePathLiesOn) {
+  std::filesystem::create_directory(root_ / "SMALL");
+  ScopedTmpfs small(root_ / "SMALL", 64 * 1024);
+  if (!small.Mounted()) GTEST_SKIP() << small.Reason();
+  WriteFile(root_ / "SMALL/FILL", std::string(60 * 1024, 'f'));
+  std::filesystem::create_directory(root_ / "SMALL/QUB13");
+  ASSERT_EQ(chdir(root_.path().c_str()), 0);  // the fixture goes back
+
+  for (const std::string& path : {std::string("C:\\SMALL"), std::string("c:\\small\\qub13\\"),
+                                  HostForm(root_ / "SMALL/QUB13"), std::string("SMALL\\QUB13")}) {
+    FSALLOCATE got = {};
+    ASSERT_EQ(QueryPathFSInfo(path.c_str(), FSIL_ALLOC, &got, sizeof got), NO_ERROR) << path;
+    const unsigned long long unit = got.cSectorUnit * 512ull;
+    EXPECT_EQ(got.cUnit * unit, 64 * 1024u) << path;
+    EXPECT_EQ(got.cUnitAvail * unit, 4 * 1024u) << path;
+  }
+  FSALLOCATE drive = {};
+  ASSERT_EQ(QueryPathFSInfo("C:\\", FSIL_ALLOC, &drive, sizeof drive), NO_ERROR);
+  EXPECT_EQ(drive.cUnit, Expected(root_.path()).cUnit);
+}
+
+TEST_F(FSInfoTest, PathQueryFailures) {
+  unsigned char buffer[40];
+  struct Case {
+    const char* path;
+    ULONG level, length;
+    APIRET rc;
+  };
+  for (const Case& c : {Case{"C:\\MISSING", FSIL_ALLOC, 40, ERROR_PATH_NOT_FOUND},
+                        Case{"Q:\\", FSIL_ALLOC, 40, ERROR_PATH_NOT_FOUND},
+                        Case{nullptr, FSIL_ALLOC, 40, ERROR_PATH_NOT_FOUND},
+                        Case{"C:\\", 2, 40, ERROR_INVALID_LEVEL},
+                        Case{"C:\\", FSIL_ALLOC, 10, ERROR_BUFFER_OVERFLOW}})
+    EXPECT_EQ(QueryPathFSInfo(c.path, c.level, buffer, c.length), c.rc)
+        << (c.path ? c.path : "null");
 }

@@ -1,8 +1,9 @@
 // The components dialog and its disk-space estimate: the figures in their
-// extended precision, the free space of the target's drive, the status line
-// and the OK button, the flags written on OK only, the free space read again
-// on activation and after "change". Drive D is a scratch directory, drive P
-// is /proc (a file system without free space) and drive Q is no drive.
+// extended precision, the free space of the file system that holds the
+// target, the status line and the OK button, the flags written on OK only,
+// the free space read again on activation and after "change". Drive D is a
+// scratch directory, drive P is /proc (a file system without free space) and
+// drive Q is no drive.
 #include "setup/dialogs/components.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "setup/app.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scratch.h"
+#include "tests/support/small_fs.h"
 
 namespace {
 
@@ -127,6 +129,8 @@ class ComponentsDialogTest : public testing::Test {
     env.Set("OS2_DRIVE_P", "/proc");
     env.Unset("OS2_DRIVE_Q");
     env.Unset("OS2_CURRENT_DRIVE");
+    // The target directory exists by the time the dialog opens.
+    std::filesystem::create_directory(drive / "QUB13");
     window.installPath = DirEntry(String("D:\\QUB13\\"), 0);
     app.mainWindow = &window;
   }
@@ -381,7 +385,7 @@ TEST_F(ComponentsDialogTest, OkWritesTheChoiceAndCancelLeavesTheFlags) {
   EXPECT_EQ(Flags(), (std::vector<unsigned char>{1, 0, 1}));
 }
 
-TEST_F(ComponentsDialogTest, FreeSpaceIsThatOfTheTargetDrive) {
+TEST_F(ComponentsDialogTest, FreeSpaceIsThatOfTheTargetsFileSystem) {
   Describe({1000000, 0, 0, 0, 0, 0});
   long long before = 0, after = 0;
   std::string shown;
@@ -406,27 +410,25 @@ TEST_F(ComponentsDialogTest, FreeSpaceIsThatOfTheTargetDrive) {
 struct DriveCase {
   const char* name;
   const char* target;
-  const char* currentDrive;  // null: none set
-  const char* freeText;      // what the dialog shows
+  const char* freeText;  // what the dialog shows
   const char* statusLine;
   bool okEnabled;
 };
 
+// /proc has no free space; its directory sys lies on it.
 const DriveCase kDrives[] = {
-    {"UpperCaseLetter", "P:\\QUB13", nullptr, "0 KB", kNotEnough, false},
-    {"LowerCaseLetter", "p:\\qub13", nullptr, "0 KB", kNotEnough, false},
-    {"NoDriveThere", "Q:\\QUB13", nullptr, "?", "", true},
-    {"RelativeOnTheCurrentDrive", "QUB13", "P", "0 KB", kNotEnough, false},
-    {"RootedOnTheCurrentDrive", "\\QUB13", "P", "0 KB", kNotEnough, false},
-    {"RelativeOnACurrentDriveThatIsNotThere", "QUB13", "Q", "?", "", true},
+    {"UpperCaseLetter", "P:\\SYS", "0 KB", kNotEnough, false},
+    {"LowerCaseLetter", "p:\\sys", "0 KB", kNotEnough, false},
+    {"RootedWithoutADrive", "\\proc\\sys", "0 KB", kNotEnough, false},
+    {"NoDriveThere", "Q:\\QUB13", "?", "", true},
+    {"NoSuchDirectory", "P:\\QUB13", "?", "", true},
 };
 
 class DriveTest : public ComponentsDialogTest, public testing::WithParamInterface<DriveCase> {};
 
-TEST_P(DriveTest, TheTargetsDriveIsMeasured) {
+TEST_P(DriveTest, TheTargetsFileSystemIsMeasured) {
   const DriveCase& c = GetParam();
   Describe({1000000, 0, 0, 0, 0, 0});
-  if (c.currentDrive) env.Set("OS2_CURRENT_DRIVE", c.currentDrive);
   Target(c.target);
   user.Then([&](ModalView& view) {
     EXPECT_EQ(Text(view, 5), c.target);
@@ -442,10 +444,42 @@ TEST_P(DriveTest, TheTargetsDriveIsMeasured) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, DriveTest, testing::ValuesIn(kDrives), CaseName());
 
+// A 64 KB file system with 4 KB free, mounted below drive D's directory,
+// which has room: however the target on it is written, its 4 KB are shown
+// and are not enough. The current drive, D, is not where a rooted or
+// relative target lies.
+TEST_F(ComponentsDialogTest, SmallFileSystemBelowTheDrivesDirectory) {
+  std::filesystem::create_directory(drive / "SMALL");
+  ScopedTmpfs small(drive / "SMALL", 64 * 1024);
+  if (!small.Mounted()) GTEST_SKIP() << small.Reason();
+  WriteFile(drive / "SMALL/FILL", std::string(60 * 1024, 'f'));
+  std::filesystem::create_directory(drive / "SMALL/QUB13");
+  ASSERT_GT(StatvfsKB(drive.path()), 1027);
+  ASSERT_EQ(StatvfsKB(drive / "SMALL"), 4);
+  env.Set("OS2_CURRENT_DRIVE", "D");
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(drive / "SMALL");
+  Describe({1000000, 0, 0, 0, 0, 0});
+  for (const std::string& target :
+       {std::string("D:\\SMALL\\QUB13"), HostForm(drive / "SMALL/QUB13"), std::string("QUB13")}) {
+    SCOPED_TRACE(target);
+    Target(target.c_str());
+    user.Then([](ModalView& view) {
+      EXPECT_EQ(Text(view, 9), "4 KB");
+      EXPECT_EQ(Text(view, 12), kNotEnough);
+      EXPECT_FALSE(Shown(view, RSC_OKBUTTON, 1).enabled);
+      view.CloseBySystemMenu();
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(user.Done());
+  }
+  std::filesystem::current_path(cwd);
+}
+
 TEST_F(ComponentsDialogTest, OkWithoutEnoughSpaceTellsSoAndStaysOpen) {
   Describe({1000000, 0, 0, 0, 0, 0});
   Check(1, 0, 0);
-  Target("P:\\QUB13");
+  Target("P:\\SYS");
   user.Then([](ModalView& view) {
         DialogOf(view).OkHdl(nullptr);  // as if the disabled button were pressed all the same
         EXPECT_TRUE(view.GetWindow().ISVISIBLE());
@@ -488,9 +522,9 @@ TEST_F(ComponentsDialogTest, ActivationReadsTheFreeSpaceAgainAndFocusesOk) {
   Describe({1000000, 0, 0, 0, 0, 0});
   user.Then([&](ModalView& view) {
     ComponentsDialog& dialog = DialogOf(view);
-    Target("P:\\QUB13");
+    Target("P:\\SYS");
     dialog.Activate();
-    EXPECT_EQ(Text(view, 5), "P:\\QUB13");
+    EXPECT_EQ(Text(view, 5), "P:\\SYS");
     EXPECT_EQ(Text(view, 9), "0 KB");
     EXPECT_EQ(Text(view, 12), kNotEnough);
     EXPECT_FALSE(Shown(view, RSC_OKBUTTON, 1).enabled);
