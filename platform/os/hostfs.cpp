@@ -250,12 +250,25 @@ bool host_same_file(const char* first, const char* second) {
          stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool host_list_dir(const char* path, std::vector<std::string>& names) {
+bool host_list_dir(const char* path, std::vector<HostDirEntry>& entries) {
   std::string p;
   if (!HostToLinuxPath(path, p)) return false;
   DIR* d = opendir(p.c_str());
   if (!d) return false;
-  while (dirent* e = readdir(d)) names.push_back(e->d_name);
+  // Each kind is asked of the listed directory itself: a host-form path made
+  // from a name that holds a backslash would name something else.
+  bool complete = true;
+  for (;;) {
+    errno = 0;
+    const dirent* e = readdir(d);
+    if (!e) {
+      complete = errno == 0;
+      break;
+    }
+    struct stat s;
+    const bool is_dir = fstatat(dirfd(d), e->d_name, &s, 0) == 0 && S_ISDIR(s.st_mode);
+    entries.push_back({e->d_name, is_dir});
+  }
   closedir(d);
-  return true;
+  return complete;
 }

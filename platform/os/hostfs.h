@@ -60,7 +60,12 @@ bool host_stat(const char* path, HostFileStat& st);
 // are spelled (drive or rooted path, letter case, "..", links).
 bool host_same_file(const char* first, const char* second);
 
-// The names in a directory, "." and ".." included; false when it cannot be read.
-bool host_list_dir(const char* path, std::vector<std::string>& names);
+struct HostDirEntry {
+  std::string name;  // as Linux has it, a backslash or other byte included
+  bool is_dir;       // a directory, or a link to one
+};
+// The entries of a directory, "." and ".." included; false when it cannot be
+// read to its end.
+bool host_list_dir(const char* path, std::vector<HostDirEntry>& entries);
 
 #endif

@@ -87,7 +87,8 @@ BOOL InstallPathDialog::ExistsCheck(DirEntry& entry) {
   }
 
   // Every file and directory counts but "." and "..", which become special
-  // entries once made relative to the directory.
+  // entries once made relative to the directory. A directory that cannot be
+  // listed may hold anything: it is not taken for empty.
   DIR listing(entry, DIRENTRYKIND_FILE | DIRENTRYKIND_DIR);
   uint32_t count = listing.COUNT();
   for (uint32_t i = 0; i < listing.COUNT(); ++i) {
@@ -95,7 +96,7 @@ BOOL InstallPathDialog::ExistsCheck(DirEntry& entry) {
     name.TOREL(entry);
     if (name.DIRENTRYFLAG() != DIRENTRY_NORMAL) --count;
   }
-  if (count == 0) return TRUE;
+  if (count == 0 && listing.GetError() == TOOLS_ERR_NONE) return TRUE;
 
   DirNotEmptyDialog* warning = new (std::nothrow) DirNotEmptyDialog(this);
   if (!warning) return FALSE;

@@ -13,6 +13,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The entries of a host directory, sorted, each directory's name followed by
+// a slash; a last entry "<incomplete>" when it could not be listed to its end.
+std::vector<std::string> Listing(const char* path) {
+  std::vector<HostDirEntry> entries;
+  const bool complete = host_list_dir(path, entries);
+  std::vector<std::string> names;
+  for (const HostDirEntry& e : entries) names.push_back(e.name + (e.is_dir ? "/" : ""));
+  std::sort(names.begin(), names.end());
+  if (!complete) names.push_back("<incomplete>");
+  return names;
+}
+
+}  // namespace
+
 using HostPathTest = DriveTest;
 
 TEST_F(HostPathTest, DriveLettersMapThroughTheEnvironment) {
@@ -50,8 +66,7 @@ TEST_F(HostPathTest, NothingExistsOrCanBeCreatedOnAnUnmappedDrive) {
   EXPECT_EQ(host_mkdir("Q:\\DIR"), -1);
   EXPECT_EQ(host_remove("Q:\\FILE.TXT"), -1);
   EXPECT_EQ(host_rmdir("Q:\\DIR"), -1);
-  std::vector<std::string> names;
-  EXPECT_FALSE(host_list_dir("Q:\\", names));
+  EXPECT_EQ(Listing("Q:\\"), std::vector<std::string>{"<incomplete>"});
 }
 
 TEST_F(HostPathTest, BothSeparatorsAndRootedAndRelativePaths) {
@@ -119,10 +134,7 @@ TEST_F(HostPathTest, NoFileFunctionLeavesTheDrivesDirectory) {
   EXPECT_EQ(host_rmdir("C:\\DIR\\..\\..\\DIR"), 0);
   EXPECT_FALSE(fs::exists(drive + "/DIR"));
 
-  std::vector<std::string> names;
-  ASSERT_TRUE(host_list_dir("C:\\..", names));
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "made.txt"}));
+  EXPECT_EQ(Listing("C:\\.."), (std::vector<std::string>{"../", "./", "made.txt"}));
 }
 
 TEST_F(HostPathTest, CaseInsensitiveResolutionPrefersTheExactSpelling) {
@@ -182,11 +194,21 @@ TEST_F(HostPathTest, StatAndListing) {
   EXPECT_TRUE(st.is_dir);
   EXPECT_FALSE(host_stat("C:\\D\\six", st));
 
-  std::vector<std::string> names;
-  ASSERT_TRUE(host_list_dir("c:\\d", names));
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "five"}));
-  EXPECT_FALSE(host_list_dir("C:\\D\\five", names));
+  EXPECT_EQ(Listing("c:\\d"), (std::vector<std::string>{"../", "./", "five"}));
+  EXPECT_EQ(Listing("C:\\D\\five"), std::vector<std::string>{"<incomplete>"});
+}
+
+// Every entry is listed with its kind as Linux has it, also where a host
+// path made from its name would name nothing or something else.
+TEST_F(HostPathTest, ListingKindsOfEntriesThatHostPathsCannotName) {
+  fs::create_directories(root_ / "L/a\\b");
+  WriteFile(root_ / "L/c\\d", "");
+  fs::create_directories(root_ / "L/sub");
+  fs::create_symlink("nowhere", root_ / "L/dangling");
+  fs::create_directory_symlink("sub", root_ / "L/tosub");
+  ASSERT_EQ(mkfifo((root_ / "L/fifo").c_str(), 0600), 0);
+  EXPECT_EQ(Listing("C:\\L"), (std::vector<std::string>{"../", "./", "a\\b/", "c\\d", "dangling",
+                                                        "fifo", "sub/", "tosub/"}));
 }
 
 TEST_F(HostPathTest, SameFileHoweverItIsSpelled) {

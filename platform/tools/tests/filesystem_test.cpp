@@ -11,6 +11,7 @@
 #include "platform/tools/direntry.h"
 #include "platform/tools/filestat.h"
 #include "tests/support/scratch.h"
+#include "tests/support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -156,11 +157,53 @@ TEST_F(ToolsFs, ListingCountsHiddenFilesAndSelectsKinds) {
   EXPECT_EQ(dirs, (std::set<std::string>{".", "..", "sub"}));
 }
 
-TEST_F(ToolsFs, ListingOfWhatIsNoDirectory) {
+// Entries that a host path made from their names cannot stat: each is
+// listed, of the kind Linux gives it, so none is passed over as if the
+// directory held nothing.
+TEST_F(ToolsFs, ListingHoldsEntriesThatFileStatCannotTell) {
+  fs::create_directory(root_ / "odd");
+  fs::create_symlink("nowhere", root_ / "odd/dangling");
+  WriteFile("odd/a\\b", 1);
+  fs::create_directory(root_ / "odd/c\\d");
+
+  std::set<std::string> files, dirs;
+  DIR fileList(Entry("odd"), DIRENTRYKIND_FILE);
+  EXPECT_EQ(fileList.GetError(), uint32_t{TOOLS_ERR_NONE});
+  for (uint32_t i = 0; i < fileList.COUNT(); ++i) {
+    files.insert(fileList[i].GETNAME().GetStr());
+    EXPECT_EQ(FILESTAT(fileList[i]).GetKind(), 0u) << fileList[i].GETNAME().GetStr();
+  }
+  DIR dirList(Entry("odd"), DIRENTRYKIND_DIR);
+  for (uint32_t i = 0; i < dirList.COUNT(); ++i) dirs.insert(dirList[i].GETNAME().GetStr());
+  EXPECT_EQ(files, (std::set<std::string>{"dangling", "a\\b"}));
+  EXPECT_EQ(dirs, (std::set<std::string>{".", "..", "c\\d"}));
+  EXPECT_EQ(CountOrdinary(Entry("odd")), 3u);
+}
+
+TEST_F(ToolsFs, ListingOfWhatIsNoDirectoryFails) {
   WriteFile("f", 1);
-  EXPECT_EQ(DIR(Entry("f"), 3).COUNT(), 0u);
-  EXPECT_EQ(DIR(Entry("none"), 3).COUNT(), 0u);
-  EXPECT_EQ(DIR(DirEntry(String("?")), 3).COUNT(), 0u);
+  for (const DirEntry& entry : {Entry("f"), Entry("none"), DirEntry(String("?"))}) {
+    const DIR listing(entry, 3);
+    EXPECT_EQ(listing.COUNT(), 0u) << entry.GETFULL().GetStr();
+    EXPECT_NE(listing.GetError(), uint32_t{TOOLS_ERR_NONE}) << entry.GETFULL().GetStr();
+  }
+}
+
+// A directory that holds a file but cannot be read (write and search
+// permission only), as a user that the mode bits bind.
+TEST_F(ToolsFs, ListingOfADirectoryThatCannotBeReadFails) {
+  WriteFile("locked/old.txt", 1);
+  fs::permissions(root_, fs::perms(0755));
+  fs::permissions(root_ / "locked", fs::perms(0333));
+  {
+    ScopedUnprivilegedUser user;
+    if (!user.Bound()) GTEST_SKIP() << user.Reason();
+    EXPECT_TRUE(FILESTAT(Entry("locked")).GetKind() & DIRENTRYKIND_DIR);
+    const DIR listing(Entry("locked"), DIRENTRYKIND_FILE | DIRENTRYKIND_DIR);
+    EXPECT_EQ(listing.GetError(), uint32_t{TOOLS_ERR_FAILED});
+    EXPECT_EQ(listing.COUNT(), 0u);
+  }
+  fs::permissions(root_ / "locked", fs::perms(0755));  // so that it can be removed
 }
 
 // Drive C mapped into the scratch directory.

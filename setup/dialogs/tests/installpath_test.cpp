@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "setup/app.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scratch.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ class InstallPathDialogTest : public testing::Test {
     const short result = dialog.Execute();
     userExitDone = dialog.IsUserExitDone();
     return result;
+  }
+  // The user types entry and presses OK; the not-empty warning comes and is
+  // answered OK, so that the entry is taken. The check runs as a user that
+  // the mode bits bind when unprivileged is set.
+  void ExpectWarningUsing(const std::string& entry, bool unprivileged) {
+    user.Then([&](ModalView& view) {
+          view.Type(1, entry);
+          std::optional<ScopedUnprivilegedUser> checker;
+          if (unprivileged) checker.emplace();
+          view.Click(RSC_OKBUTTON, 1);
+        })
+        .Then([](ModalView& view) {
+          EXPECT_EQ(view.ResourceId(), DIA_DIRNOTEMPTY);
+          view.Click(RSC_OKBUTTON, 1);
+        });
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(Target(), entry);
   }
   bool IsDirectory(const std::string& relative) const { return fs::is_directory(drive / relative); }
   std::string Target() const { return path.GETFULL(0, FALSE).GetStr(); }
@@ -247,24 +267,29 @@ TEST_F(InstallPathDialogTest, AnythingInTheDirectoryBringsUpTheWarning) {
       [](const fs::path& dir) { fs::create_directory(dir / ".hiddendir"); },
       [](const fs::path& dir) { fs::create_directory(dir / "sub"); },
       [](const fs::path& dir) { WriteFile(dir / "README.TXT", "old version"); },
+      // Entries that no host path names as they are.
+      [](const fs::path& dir) { fs::create_symlink("nowhere", dir / "dangling"); },
+      [](const fs::path& dir) { WriteFile(dir / "old\\README.TXT", "old version"); },
   };
   for (size_t i = 0; i < contents.size(); ++i) {
     SCOPED_TRACE(i);
     const std::string name = "OLD" + std::to_string(i);
     fs::create_directory(drive / name);
     contents[i](drive / name);
-    user.Then([&](ModalView& view) {
-          view.Type(1, "C:\\" + name);
-          view.Click(RSC_OKBUTTON, 1);
-        })
-        .Then([](ModalView& view) {
-          EXPECT_EQ(view.ResourceId(), DIA_DIRNOTEMPTY);
-          view.Click(RSC_OKBUTTON, 1);
-        });
-    EXPECT_EQ(Run(1), 1);
-    EXPECT_TRUE(user.Done());
-    EXPECT_EQ(Target(), "C:\\" + name);
+    ExpectWarningUsing("C:\\" + name, false);
   }
+}
+
+// A directory that holds a file but cannot be read (write and search
+// permission only), checked as a user that the mode bits bind: it may hold
+// anything, so it is not taken for empty.
+TEST_F(InstallPathDialogTest, DirectoryThatCannotBeListedBringsUpTheWarning) {
+  WriteFile(drive / "LOCKED/README.TXT", "old version");
+  fs::permissions(drive.path(), fs::perms(0755));
+  fs::permissions(drive / "LOCKED", fs::perms(0333));
+  if (ScopedUnprivilegedUser probe; !probe.Bound()) GTEST_SKIP() << probe.Reason();
+  ExpectWarningUsing("C:\\LOCKED", true);
+  fs::permissions(drive / "LOCKED", fs::perms(0755));  // so that it can be removed
 }
 
 TEST_F(InstallPathDialogTest, WarningShowsItsTextsWithOtherDirectoryFocused) {
