@@ -45,7 +45,8 @@ class InstallAppWindow : public WorkWindow {
   BOOL CopyFiles();
   void FinishedMessage();
   // Copies the list file into the target directory as qubinst.tmp, with the
-  // copy's own name as its last line. Any failure just ends the copy.
+  // copy's own name as its last line; the list is read whole first, so the
+  // copy may be the list file itself. Any failure just ends the copy.
   void CopyListFile();
 
   char* listFilePath;    // set and freed by the application's Main

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/os/hostfs.h"
 #include "setup/app.h"
@@ -24,6 +25,11 @@ namespace {
 // Bytes of the list file copy's line buffer: a line is copied in pieces of
 // at most one less.
 constexpr int kCopyBufferSize = 300;
+
+// The longest list file that is copied: the starter's list names two
+// directories, the members of its archive and the command file. A longer
+// one is no list of the starter's, and is not held in memory.
+constexpr size_t kLongestListFile = 1 << 20;
 
 // The name of the list file, and of its copy in the target directory.
 const char* const kListFileName = "qubinst.tmp";
@@ -129,35 +135,32 @@ void InstallAppWindow::FinishedMessage() {
 void InstallAppWindow::CopyListFile() {
   FILE* list = host_fopen(listFilePath, "r");
   if (!list) return;
-  // A target directory that is the temporary directory would have the list
-  // file emptied by its own copy: it is left as it is.
-  const String copyPath = PathIn(installPath, kListFileName);
-  if (host_same_file(copyPath, listFilePath)) {
-    std::fclose(list);
-    return;
-  }
-  FILE* copy = host_fopen(copyPath, "w");
-  if (!copy) {
-    std::fclose(list);
-    return;
-  }
   char* buffer = new (std::nothrow) char[kCopyBufferSize];
   if (!buffer) {
-    std::fclose(copy);
     std::fclose(list);
     return;
   }
-
-  // Pieces of a long line are written one after the other as they came.
+  // The whole list is read before the copy is opened: when the target
+  // directory is the temporary directory, the copy is the list file itself,
+  // which opening it for writing empties. Pieces of a long line come one
+  // after the other as they were read.
+  std::string lines;
   BOOL lineStart = TRUE;
-  while (std::fgets(buffer, kCopyBufferSize, list)) {
-    std::fputs(buffer, copy);
-    if (buffer[0] != '\0') lineStart = buffer[std::strlen(buffer) - 1] == '\n';
+  BOOL fits = TRUE;
+  while (fits && std::fgets(buffer, kCopyBufferSize, list)) {
+    const size_t length = std::strlen(buffer);
+    fits = lines.size() + length <= kLongestListFile;
+    lines.append(buffer, fits ? length : 0);
+    if (length != 0) lineStart = buffer[length - 1] == '\n';
   }
-  if (!lineStart) std::fputc('\n', copy);
-  std::fputs(kListFileName, copy);
-
-  std::fclose(copy);
   delete[] buffer;
   std::fclose(list);
+  if (!fits) return;
+
+  FILE* copy = host_fopen(PathIn(installPath, kListFileName), "w");
+  if (!copy) return;
+  std::fputs(lines.c_str(), copy);
+  if (!lineStart) std::fputc('\n', copy);
+  std::fputs(kListFileName, copy);
+  std::fclose(copy);
 }

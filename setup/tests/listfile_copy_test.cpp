@@ -1,6 +1,7 @@
 // The copy of the list file that the wizard leaves in the target directory:
 // every line as it stands, then the copy's own name as a last line without
-// a line end; nothing when the list file is gone or is the copy itself.
+// a line end, also when the copy is the list file itself; nothing when the
+// list file is gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +82,21 @@ TEST_F(ListFileCopy, IntoTheRootOfADrive) {
   EXPECT_EQ(ReadFile(OnC("C:\\qubinst.tmp")), "C:\\TEMP\\\r\nC:\\SRC\\\r\nqubinst.tmp");
 }
 
+// A list file of up to 1 MB (as read, line ends of one byte) is copied; a
+// longer one is not held in memory, and no copy is made.
+TEST_F(ListFileCopy, ListFileOfMoreThanAMegabyteMakesNoCopy) {
+  std::string megabyte;
+  for (int i = 0; i < 1024; ++i) megabyte += std::string(1023, 'x') + "\r\n";
+  for (const std::string& extra : {std::string(), std::string("y")}) {
+    SCOPED_TRACE(extra.size());
+    WriteOnC(kListFile, megabyte + extra);
+    WriteOnC("C:\\QUB13\\qubinst.tmp", "older copy");
+    window.CopyListFile();
+    EXPECT_EQ(ReadFile(OnC("C:\\QUB13\\qubinst.tmp")),
+              extra.empty() ? megabyte + "qubinst.tmp" : "older copy");
+  }
+}
+
 TEST_F(ListFileCopy, MissingListFileMakesNoCopy) {
   window.CopyListFile();
   EXPECT_FALSE(std::filesystem::exists(OnC("C:\\QUB13\\qubinst.tmp")));
@@ -102,7 +118,7 @@ struct SameFileCase {
   const char* targetPath;  // the target directory
 };
 
-// However the two are spelled, the copy would be the list file itself.
+// However the two are spelled, the copy is the list file itself.
 const SameFileCase kSameFileCases[] = {
     {"SameText", "C:\\TEMP\\qubinst.tmp", "C:\\TEMP\\"},
     {"OtherLetterCase", "C:\\TEMP\\qubinst.tmp", "c:\\temp"},
@@ -112,13 +128,14 @@ const SameFileCase kSameFileCases[] = {
 
 class ListFileIsTheCopy : public ListFileCopy, public testing::WithParamInterface<SameFileCase> {};
 
-TEST_P(ListFileIsTheCopy, StaysAsItIs) {
-  const std::string list = "C:\\TEMP\\\r\nC:\\SRC\\\r\nistarter.cmd\r\n";
+TEST_P(ListFileIsTheCopy, GainsItsOwnNameAndLosesNothing) {
+  const std::string list =
+      "C:\\TEMP\\\r\nC:\\SRC\\\r\n_install.exe\r\n" + kLong + "\r\nistarter.cmd";
   WriteOnC(kListFile, list);
   UseListPath(GetParam().listPath ? GetParam().listPath : HostForm(OnC(kListFile)));
   window.installPath = DirEntry(String(GetParam().targetPath), 0);
   window.CopyListFile();
-  EXPECT_EQ(ReadFile(OnC(kListFile)), list);
+  EXPECT_EQ(ReadFile(OnC(kListFile)), list + "\r\nqubinst.tmp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, ListFileIsTheCopy, testing::ValuesIn(kSameFileCases), CaseName());
