@@ -6,11 +6,11 @@
 // command processor on the command file in a new, independent session.
 //
 // Exit status 0 once the session is started; -1 after a message on the
-// error stream when the archive cannot be opened, the list file or the
-// command file cannot be created or written in full, or the session cannot
-// be started: the installer must not run on a list or command file that
-// lacks lines. The archive library ends the process with status 8 on a
-// damaged archive.
+// error stream when the archive cannot be opened or a member of it cannot be
+// unpacked, the list file or the command file cannot be created or written
+// in full, or the session cannot be started: the installer must not run
+// without its files or on a list or command file that lacks lines. The
+// archive library ends the process with status 8 on a damaged archive.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +40,14 @@ int dotCount = 0;           // one more than the dots of the current member
 const char* separator = nullptr;  // one backslash
 char answer[ANSWER_SIZE];
 
+const char* const TEMP_PROMPT =
+    "\n\nNo temporary path is defined in your system!"
+    "\nThis installation procedure requires a directory\n"
+    "for temporary storage of some installation files.\n"
+    "Please enter the name of a existing directory: ";
+// The answer is typed after one blank on a new line.
+const char* const SOURCE_PROMPT = "\nWhere are you installing from?\n ";
+
 char* concat(const char* a, const char* b) {
   char* s = static_cast<char*>(malloc(strlen(a) + strlen(b) + 1));
   strcpy(s, a);
@@ -53,9 +61,10 @@ bool ends_with_separator(const char* s) {
 }
 
 // Reads one word delimited by white space into answer and discards the rest
-// of the typed line. A word longer than ANSWER_MAX is consumed and refused
-// (false). End of input before a word ends the program: there is nobody to
-// ask any more.
+// of the typed line. A word that holds a control character (a NUL byte
+// would end the text early: an answer that began with one would name the
+// root) or is longer than ANSWER_MAX is consumed and refused (false). End of
+// input before a word ends the program: there is nobody to ask any more.
 bool read_answer() {
   fflush(stdout);
   int c;
@@ -66,11 +75,19 @@ bool read_answer() {
     exit(1);
   }
   size_t length = 0;
+  bool control = false;
   for (; c != EOF && !isspace(c); c = getchar()) {
+    if (iscntrl(c)) control = true;
     if (length < ANSWER_MAX) answer[length] = static_cast<char>(c);
     ++length;
   }
   while (c != EOF && c != '\n') c = getchar();
+  if (control) {
+    printf(
+        "\nthe name you entered must not contain control characters\n"
+        "please try again\n");
+    return false;
+  }
   if (length > ANSWER_MAX) {
     printf(
         "\nthe name you entered is longer than %zu characters\n"
@@ -82,10 +99,11 @@ bool read_answer() {
   return true;
 }
 
-// Reads answers until one fits, then completes it with a backslash.
-void ask_directory() {
-  while (!read_answer()) {
-  }
+// Prints prompt and reads an answer until one is taken, the prompt again
+// after each refusal; then completes the answer with a backslash.
+void ask_directory(const char* prompt) {
+  do printf("%s", prompt);
+  while (!read_answer());
   if (!ends_with_separator(answer)) strcat(answer, separator);
 }
 
@@ -140,12 +158,7 @@ void GetTempDirectory() {
   }
   for (;;) {
     if (!tempDir) {
-      printf("\n\nNo temporary path is defined in your system!");
-      printf(
-          "\nThis installation procedure requires a directory\n"
-          "for temporary storage of some installation files.\n");
-      printf("Please enter the name of a existing directory: ");
-      ask_directory();
+      ask_directory(TEMP_PROMPT);
       tempDir = concat(answer, "");
     }
     if (temp_dir_usable(tempDir)) {
@@ -173,8 +186,7 @@ void GetSourceDirectory() {
     sourceDir[0] = '\0';
   if (sourceDir[0] && holds_setup_description(sourceDir)) return;
   for (;;) {
-    printf("\nWhere are you installing from?\n ");
-    ask_directory();
+    ask_directory(SOURCE_PROMPT);
     strcpy(sourceDir, answer);
     if (holds_setup_description(sourceDir)) return;
     printf(
@@ -238,7 +250,8 @@ bool close_output(const char* path) {
 // The list file: the two directories, a line for every member that the
 // extraction starts, then the command file's name. False, with a message,
 // when the file cannot be created (then nothing is unpacked), the archive
-// cannot be opened or the file is not written in full.
+// cannot be opened, a member of it was passed over unwritten (any of them
+// may be the installer) or the file is not written in full.
 bool write_list_file(const char* path) {
   listFile = host_fopen(path, "w");
   if (!listFile) {
@@ -251,11 +264,13 @@ bool write_list_file(const char* path) {
   char* archive = concat(sourceDir, "qub_inst.ar_");
   const bool opened = Extract(archive, tempDir) != 0;
   if (!opened) fprintf(stderr, "\ncannot open %s\n", archive);
+  const unsigned long skipped = opened ? GetSkippedCount() : 0;
+  if (skipped != 0) fprintf(stderr, "\ncannot unpack %lu member(s) of %s\n", skipped, archive);
   free(archive);
 
   fputs("istarter.cmd\n", listFile);
   const bool written = close_output(path);
-  return opened && written;
+  return opened && skipped == 0 && written;
 }
 
 // The command file: drive line, cd line (a root directory gives "cd \"),

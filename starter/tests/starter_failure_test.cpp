@@ -106,6 +106,52 @@ INSTANTIATE_TEST_SUITE_P(
                          "\ncannot start a session for C:\\TEMP\\istarter.cmd\n"}),
     CaseName());
 
+// Members of the archive that the library passed over unwritten: the
+// installer could not start without them, so no session starts.
+struct PassedOverCase {
+  const char* name;
+  bool with_subdirectory_member;  // SUB\NOTE.TXT, whose directory is not made
+  bool installer_blocked;         // a directory stands where _install.exe goes
+  std::string shown;              // members shown and listed
+  std::string lines;
+  const char* error;
+};
+
+class StarterPassedOverTest : public StarterTest,
+                              public ::testing::WithParamInterface<PassedOverCase> {};
+
+TEST_P(StarterPassedOverTest, IsReportedEndsWithMinusOneAndStartsNoSession) {
+  const PassedOverCase& c = GetParam();
+  std::string temp = MakeDir("TEMP");
+  if (c.installer_blocked) MakeDir("TEMP/_install.exe");
+  std::string starter = CopyOfDisk1("source", {"qubsetup.inf", "qub_inst.ar_"},
+                                    c.with_subdirectory_member ? subdirDisk1_ : disk1_);
+  ChildResult run = Start({"TMP=C:\\TEMP"}, "", starter);
+  EXPECT_EQ(run.status, 255);  // -1
+  EXPECT_EQ(run.err, c.error);
+  EXPECT_EQ(run.out, kWelcome + UsingText("C:\\TEMP\\", "C:\\source\\") + c.shown);
+  EXPECT_EQ(ReadFile(temp + "/qubinst.tmp"),
+            "C:\\TEMP\\\r\nC:\\source\\\r\n" + c.lines + "istarter.cmd\r\n");
+  EXPECT_FALSE(fs::exists(temp + "/istarter.cmd"));
+  EXPECT_FALSE(fs::exists(dir_ + "/record"));
+}
+
+const std::string kShownButTheInstaller = "\nBIG.TXT ...................\nRANDOM.BIN ";
+const std::string kLinesButTheInstaller = "BIG.TXT\r\nRANDOM.BIN\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, StarterPassedOverTest,
+    ::testing::Values(PassedOverCase{"InstallerThatCannotBeCreated", false, true,
+                                     kShownButTheInstaller, kLinesButTheInstaller,
+                                     "\ncannot unpack 1 member(s) of C:\\source\\qub_inst.ar_\n"},
+                      PassedOverCase{"MemberInAMissingSubdirectory", true, false, kMembersShown,
+                                     kMemberLines,
+                                     "\ncannot unpack 1 member(s) of C:\\source\\qub_inst.ar_\n"},
+                      PassedOverCase{"Both", true, true, kShownButTheInstaller,
+                                     kLinesButTheInstaller,
+                                     "\ncannot unpack 2 member(s) of C:\\source\\qub_inst.ar_\n"}),
+    CaseName());
+
 TEST_F(StarterTest, MissingArchiveLeavesTheListFilesLines) {
   std::string temp = MakeDir("TEMP");
   std::string starter = CopyOfDisk1("noarchive", {"qubsetup.inf"});

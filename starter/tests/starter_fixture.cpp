@@ -22,6 +22,7 @@ std::string UsingText(const std::string& temp_dir, const std::string& source_dir
 
 std::string StarterTest::root_;
 std::string StarterTest::disk1_;
+std::string StarterTest::subdirDisk1_;
 
 namespace {
 
@@ -55,6 +56,21 @@ std::string noise(size_t size) {
 
 }  // namespace
 
+std::string StarterTest::MakeDistribution(const std::string& name, const std::string& boot) {
+  std::string src = root_ + "/src";
+  WriteFile(src + "/" + name + ".manifest", boot +
+                                                "archive QUBTEST.AR_ disk 1\n"
+                                                "member PROG.TXT prog.txt\n");
+  ChildRun run{MKDIST_PATH,
+               {"mkdist", src + "/" + name + ".manifest", root_ + "/" + name, STAND_IN_PATH},
+               {"PATH=/usr/bin:/bin"},
+               root_,
+               ""};
+  ChildResult made = RunChild(run, root_);
+  EXPECT_EQ(made.status, 0) << made.err;
+  return root_ + "/" + name + "/disk1";
+}
+
 void StarterTest::SetUpTestSuite() {
   char pattern[] = "/tmp/qubinst1-test-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -65,20 +81,11 @@ void StarterTest::SetUpTestSuite() {
   WriteFile(src + "/random.bin", noise(3000));
   WriteFile(src + "/note.txt", "a note\n");
   WriteFile(src + "/prog.txt", "the program\n");
-  WriteFile(src + "/test.manifest",
-            "boot BIG.TXT big.txt\n"
-            "boot SUB\\NOTE.TXT note.txt\n"
-            "boot RANDOM.BIN random.bin\n"
-            "archive QUBTEST.AR_ disk 1\n"
-            "member PROG.TXT prog.txt\n");
-  ChildRun run{MKDIST_PATH,
-               {"mkdist", src + "/test.manifest", root_ + "/dist", STAND_IN_PATH},
-               {"PATH=/usr/bin:/bin"},
-               root_,
-               ""};
-  ChildResult made = RunChild(run, root_);
-  ASSERT_EQ(made.status, 0) << made.err;
-  disk1_ = root_ + "/dist/disk1";
+  const std::string boot =
+      "boot BIG.TXT big.txt\n"
+      "boot RANDOM.BIN random.bin\n";
+  disk1_ = MakeDistribution("dist", boot);
+  subdirDisk1_ = MakeDistribution("dist-subdir", boot + "boot SUB\\NOTE.TXT note.txt\n");
 }
 
 void StarterTest::TearDownTestSuite() { fs::remove_all(root_); }
@@ -111,10 +118,11 @@ std::string StarterTest::MakeDir(const std::string& relative) {
 }
 
 std::string StarterTest::CopyOfDisk1(const std::string& relative,
-                                     const std::vector<std::string>& files) {
+                                     const std::vector<std::string>& files,
+                                     const std::string& disk) {
   std::string dir = MakeDir(relative);
-  for (const std::string& name : files) fs::copy_file(disk1_ + "/" + name, dir + "/" + name);
-  fs::copy_file(disk1_ + "/QUBINST1", dir + "/QUBINST1");
+  for (const std::string& name : files) fs::copy_file(disk + "/" + name, dir + "/" + name);
+  fs::copy_file(disk + "/QUBINST1", dir + "/QUBINST1");
   return dir + "/QUBINST1";
 }
 

@@ -27,9 +27,11 @@ class StarterTest : public ::testing::Test {
   // returns its Linux path.
   std::string MakeDir(const std::string& relative);
 
-  // Copies QUBINST1 and the named other files of disk 1 into a directory
-  // below the test directory; returns the path of the QUBINST1 copy.
-  std::string CopyOfDisk1(const std::string& relative, const std::vector<std::string>& files);
+  // Copies QUBINST1 and the named other files of disk 1 (of the
+  // distribution, or the disk given) into a directory below the test
+  // directory; returns the path of the QUBINST1 copy.
+  std::string CopyOfDisk1(const std::string& relative, const std::vector<std::string>& files,
+                          const std::string& disk = disk1_);
 
   // The stand-in installer's record: working directory, then its arguments,
   // one a line; empty when the installer never started.
@@ -37,9 +39,17 @@ class StarterTest : public ::testing::Test {
 
   static std::string Host(const std::string& linux_path);  // "\abs\path"
 
+  // Makes a distribution with mkdist below the suite's directory, its boot
+  // archive holding the members of boot (manifest lines) after the
+  // installer; returns the path of its disk 1.
+  static std::string MakeDistribution(const std::string& name, const std::string& boot);
+
   static std::string root_;   // the suite's scratch directory
   static std::string disk1_;  // disk 1 of the distribution
-  std::string dir_;           // this test's directory: drive C:
+  // Disk 1 of a distribution whose boot archive also holds SUB\NOTE.TXT, a
+  // member in a subdirectory, which the starter does not make.
+  static std::string subdirDisk1_;
+  std::string dir_;  // this test's directory: drive C:
 };
 
 // Console texts of QUBINST1.
@@ -50,8 +60,7 @@ std::string UsingText(const std::string& temp_dir, const std::string& source_dir
 
 // What the distribution's qub_inst.ar_ shows on the console and adds to the
 // list file: a compressed member of one chunk (one dot), a large one (the
-// 19 dots of the limit) and a stored one (no dots); the member in a missing
-// subdirectory is passed over.
+// 19 dots of the limit) and a stored one (no dots).
 extern const char* const kMembersShown;
 extern const char* const kMemberLines;
 

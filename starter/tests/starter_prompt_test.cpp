@@ -4,6 +4,7 @@
 
 #include "starter/tests/starter_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -114,9 +115,60 @@ TEST_F(StarterTest, TypedAnswerOfMoreThan298CharactersIsRefused) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kWelcome + std::string(kSourceQuestion) +
                          "\nthe name you entered is longer than 298 characters\n" + kTryAgain +
-                         UsingText("C:\\TEMP\\", Host(disk1_) + "\\") + kMembersShown);
+                         kSourceQuestion + UsingText("C:\\TEMP\\", Host(disk1_) + "\\") +
+                         kMembersShown);
   WaitForRecord();
 }
+
+// A typed answer that holds a control character is refused at either
+// question and the question comes again; a NUL byte does not end the
+// answer early (one that began with it would have named the root).
+struct ControlAnswerCase {
+  const char* name;
+  std::string answer;
+};
+
+class StarterControlAnswerTest : public StarterTest,
+                                 public ::testing::WithParamInterface<ControlAnswerCase> {};
+
+TEST_P(StarterControlAnswerTest, IsRefusedAndAskedAgain) {
+  const std::string refusal =
+      "\nthe name you entered must not contain control characters\n" + std::string(kTryAgain);
+  const std::string typed = GetParam().answer + "\n";
+  std::string temp = MakeDir("TEMP");
+
+  // As a user that cannot write to the root directory, so that a starter
+  // which took the answer for "\\" cannot unpack there.
+  for (const std::string& dir : {root_, dir_, temp})
+    fs::permissions(dir, fs::perms::all, fs::perm_options::add);
+  ChildResult at_temp;
+  {
+    const ScopedUnprivilegedUser user;
+    if (!user.Bound()) GTEST_SKIP() << user.Reason();
+    at_temp = Start({}, typed + "C:\\TEMP\n");
+  }
+  ASSERT_EQ(at_temp.status, 0) << at_temp.err;
+  EXPECT_EQ(at_temp.out, kWelcome + std::string(kTempPrompt) + refusal + kTempPrompt +
+                             UsingText("C:\\TEMP\\", Host(disk1_) + "\\") + kMembersShown);
+  EXPECT_EQ(WaitForRecord(), temp + "\nqubinst\nC:\\TEMP\\qubinst.tmp\n");
+
+  fs::remove(dir_ + "/record");
+  std::string starter = CopyOfDisk1("alone", {});
+  ChildResult at_source = Start({"TMP=C:\\TEMP"}, typed + Host(disk1_) + "\n", starter);
+  ASSERT_EQ(at_source.status, 0) << at_source.err;
+  EXPECT_EQ(at_source.out, kWelcome + std::string(kSourceQuestion) + refusal + kSourceQuestion +
+                               UsingText("C:\\TEMP\\", Host(disk1_) + "\\") + kMembersShown);
+  WaitForRecord();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StarterControlAnswerTest,
+    ::testing::Values(ControlAnswerCase{"NulAlone", std::string(1, '\0')},
+                      ControlAnswerCase{"NulFirst", std::string("\0C:\\TEMP", 8)},
+                      ControlAnswerCase{"NulInside", std::string("C:\\TE\0MP", 8)},
+                      ControlAnswerCase{"Escape", "C:\\\x1b[2JTEMP"},
+                      ControlAnswerCase{"Delete", "C:\\TEMP\x7f"}),
+    CaseName());
 
 TEST_F(StarterTest, AnswerOf298CharactersIsTaken) {
   MakeDir("TEMP");
