@@ -24,6 +24,11 @@ namespace {
 // starter's lines stay far below it.
 constexpr size_t kLongestLine = 1024;
 
+// The most bytes of a command file that are read. A command file of the
+// installer holds a few lines; a file that never ends (a pipe that is fed
+// without end) is not held in memory.
+constexpr size_t kLargestFile = 1 << 20;
+
 // The status of a run in which a program line's program could not be
 // started: the shells' "command not found".
 constexpr int kNotStarted = 127;
@@ -147,17 +152,21 @@ bool RunProgram(const std::string& line, int& status) {
 }
 
 // Reads the command file's lines, each trimmed. False, reported with the
-// file's name, when the file cannot be read to its end, a line holds a NUL
-// byte or is longer than kLongestLine: a file that never ends a line (a
-// device, a file of NUL bytes) is not read forever.
+// file's name, when the file cannot be read to its end, is longer than
+// kLargestFile, or a line holds a NUL byte or is longer than kLongestLine: a
+// file that never ends a line (a device, a file of NUL bytes) or never ends
+// at all is not read forever.
 bool ReadLines(FILE* f, const std::string& file, std::vector<std::string>& lines) {
   auto refuse = [&](const std::string& what) {
     Report(what.c_str(), file);
     return false;
   };
   std::string line;
+  size_t bytes = 0;  // as read: a line end of CR LF counts one
   for (int c; (c = getc(f)) != EOF;) {
-    if (c == '\n') {
+    if (++bytes > kLargestFile) {
+      return refuse("command file longer than " + std::to_string(kLargestFile) + " bytes");
+    } else if (c == '\n') {
       lines.push_back(Trimmed(line));
       line.clear();
     } else if (c == '\0') {

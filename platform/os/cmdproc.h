@@ -14,9 +14,9 @@
 // line is taken for a program line) is reported on the error stream and
 // passed over, and the run's status then says so.
 //
-// The command file is read whole before its first line runs. A line longer
-// than 1024 characters (line end not counted), a NUL byte or a read error
-// ends the run before any line has run.
+// The command file is read whole before its first line runs. A file longer
+// than 1 MB, a line longer than 1024 characters (line end not counted), a
+// NUL byte or a read error ends the run before any line has run.
 #ifndef PLATFORM_OS_CMDPROC_H
 #define PLATFORM_OS_CMDPROC_H
 

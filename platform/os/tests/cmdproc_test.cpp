@@ -1,7 +1,11 @@
 // The command processor run by hand (cmd /C FILE) on command files.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -164,6 +168,9 @@ TEST_P(CommandFileFaultTest, EndsWithAStatusThatSaysSo) {
 }
 
 const std::string kLongestArgument(1024 - 9, 'x');  // "prog.exe " before it
+// A drive line and blank lines: with a last line "prog.exe\n", a file of
+// 1 MB.
+const std::string kMegabyteOfBlankLines = "C:" + std::string((1 << 20) - 2 - 9, '\n');
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CommandFileFaultTest,
@@ -181,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                              0},
         CommandFileFaultCase{"LineOf1024Characters", "C:\r\nprog.exe " + kLongestArgument + "\r\n",
                              nullptr, 0, "", 1},
+        CommandFileFaultCase{"OfOneMegabyte", kMegabyteOfBlankLines + "prog.exe\n", nullptr, 0, "",
+                             1},
+        CommandFileFaultCase{"LongerThanOneMegabyte", kMegabyteOfBlankLines + "\nprog.exe\n",
+                             nullptr, 1,
+                             "cmd: command file longer than 1048576 bytes: C:\\test.cmd\n", 0},
         CommandFileFaultCase{"ReadError", "", "/proc/self/mem", 1,
                              "cmd: cannot read command file: C:\\test.cmd\n", 0},
         CommandFileFaultCase{"MissingProgram", "C:\r\nnone.exe qubinst x\r\nprog.exe\r\n", nullptr,
@@ -188,3 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
         CommandFileFaultCase{"ProgramThatCannotBeExecuted", "C:\r\nplain\r\nprog.exe\r\n", nullptr,
                              127, "cmd: cannot start: plain (Permission denied)\n", 1}),
     CaseName());
+
+// A command file that never ends, from a pipe fed without end: it is read
+// up to its limit, not until memory runs out.
+TEST_F(CommandProcessorTest, EndlessCommandFileFromAPipe) {
+  const std::string fifo = root_ / "endless.cmd";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t feeder = fork();
+  ASSERT_GE(feeder, 0);
+  if (feeder == 0) {
+    const int fd = open(fifo.c_str(), O_WRONLY);
+    if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+    execlp("yes", "yes", "cd /", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ChildResult run = RunChild(CMD_PATH, {"cmd", "/C", "C:\\endless.cmd"});
+  // The feeder ends on its own once nobody reads.
+  kill(feeder, SIGTERM);
+  waitpid(feeder, nullptr, 0);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "cmd: command file longer than 1048576 bytes: C:\\endless.cmd\n");
+}
