@@ -27,6 +27,10 @@ static char member_stream_buf[128 * 1024];
 static CreatePathCallbackFunc CreatePathCallback;
 static ProgressNotifyFunc ProgressNotify;
 static StartNotifyFunc StartNotify;
+static ErrorNotifyFunc ErrorNotify;
+// The output path of the member being extracted to a file, from its
+// creation until its data is whole and has passed its CRC; else empty.
+static std::string member_path;
 // Members of the running or last Extract that were passed over unwritten.
 static unsigned long skipped_count;
 
@@ -35,6 +39,20 @@ void SetCreatePathCallbackFunc(CreatePathCallbackFunc func) { CreatePathCallback
 void SetProgressNotifyFunc(ProgressNotifyFunc func) { ProgressNotify = func; }
 
 void SetStartNotifyFunc(StartNotifyFunc func) { StartNotify = func; }
+
+void SetErrorNotifyFunc(ErrorNotifyFunc func) { ErrorNotify = func; }
+
+void discard_member_file() {
+  if (member_path.empty()) return;
+  if (outfile != nullptr) fclose(outfile);
+  outfile = nullptr;
+  host_remove(member_path.c_str());
+  member_path.clear();
+}
+
+void notify_error(const char* message) {
+  if (ErrorNotify != nullptr) ErrorNotify(message);
+}
 
 void Abort() { abort_flag = 1; }
 
@@ -135,11 +153,12 @@ void extract_member(int to_file, const char* dest_dir) {
       skip_member_data();
       return;
     }
-    std::string path = dest_dir != nullptr ? dest_dir : "";
-    path += name;
-    if (CreatePathCallback != nullptr) CreatePathCallback(path.c_str());
-    outfile = host_fopen(path.c_str(), "wb");
+    member_path = dest_dir != nullptr ? dest_dir : "";
+    member_path += name;
+    if (CreatePathCallback != nullptr) CreatePathCallback(member_path.c_str());
+    outfile = host_fopen(member_path.c_str(), "wb");
     if (outfile == nullptr) {
+      member_path.clear();
       skipped_count++;
       skip_member_data();
       return;
@@ -155,6 +174,7 @@ void extract_member(int to_file, const char* dest_dir) {
     if (to_file) {
       fclose(outfile);
       outfile = nullptr;
+      member_path.clear();
     }
     return;
   }
@@ -198,6 +218,7 @@ void extract_member(int to_file, const char* dest_dir) {
   // member cut short by Abort is not checked, so that a cancelled
   // extraction never ends in a fatal report.
   if (!abort_flag && crc != member_crc) error("CRC error");
+  member_path.clear();
 }
 
 int Extract(const char* archive, const char* dest_dir) {

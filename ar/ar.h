@@ -6,10 +6,16 @@
 typedef void (*StartNotifyFunc)(char* name, unsigned long compsize, unsigned long origsize);
 typedef void (*ProgressNotifyFunc)(int percent);
 typedef void (*CreatePathCallbackFunc)(const char* path);
+// The fatal report (a damaged archive, a failed write) removes the file of
+// the member being written, writes its message between two line feeds on
+// the error stream, tells it to this callback and ends the process with
+// status 8 once the callback returns.
+typedef void (*ErrorNotifyFunc)(const char* message);
 
 void SetStartNotifyFunc(StartNotifyFunc func);
 void SetProgressNotifyFunc(ProgressNotifyFunc func);
 void SetCreatePathCallbackFunc(CreatePathCallbackFunc func);
+void SetErrorNotifyFunc(ErrorNotifyFunc func);
 
 // Unpacks every member of archive below dest_dir (a directory given with its
 // trailing separator, or null). 0 when the archive cannot be opened, else 1.

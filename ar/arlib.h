@@ -48,6 +48,10 @@ void write_member_header();
 void store_member();
 int wildcard_match(const char* name, const char* pattern);
 unsigned long permille_ratio(unsigned long a, unsigned long b);
+// The fatal report's part in AR: the member's file, unfinished or failing
+// its CRC, is closed and removed; then the program is told the message.
+void discard_member_file();
+void notify_error(const char* message);
 // The percentage of total compressed bytes consumed when left remain,
 // computed in extended precision and truncated.
 int progress_percent(uint32_t total, uint32_t left);

@@ -168,11 +168,13 @@ void fwrite_crc(unsigned char* p, int n, FILE* f) {
 }
 
 void error(const char* format, ...) {
+  char message[256];
   va_list args;
   va_start(args, format);
-  fputc('\n', stderr);
-  vfprintf(stderr, format, args);
-  fputc('\n', stderr);
+  vsnprintf(message, sizeof message, format, args);
   va_end(args);
+  discard_member_file();
+  fprintf(stderr, "\n%s\n", message);
+  notify_error(message);
   exit(8);
 }

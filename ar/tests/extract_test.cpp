@@ -2,6 +2,7 @@
 // stored and compressed members, passed-over members and fatal reports.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 namespace {
 
 std::vector<std::string> events;
+std::string error_dir;  // where on_error looks for the damaged member's file
 bool abort_on_start;
 bool abort_on_progress;
 
@@ -78,6 +80,7 @@ class ExtractTest : public ::testing::Test {
     SetCreatePathCallbackFunc(nullptr);
     SetStartNotifyFunc(nullptr);
     SetProgressNotifyFunc(nullptr);
+    SetErrorNotifyFunc(nullptr);
   }
   int extract(const std::vector<TestMember>& members) {
     WriteFile(archive, archive_bytes(members));
@@ -401,8 +404,8 @@ TEST_F(ExtractTest, ShortDataEndsWithCantRead) {
   }
 }
 
-// A damaged byte that still decodes: the member's file is written whole,
-// then the extraction ends; the files before it stay.
+// A damaged byte that still decodes: the member's data is written whole,
+// fails its CRC and its file is removed; the files before it stay.
 TEST_F(ExtractTest, DataThatFailsItsCrcEndsWithCrcError) {
   const std::string data = pattern_data(20000);
   TestMember stored;
@@ -422,9 +425,7 @@ TEST_F(ExtractTest, DataThatFailsItsCrcEndsWithCrcError) {
     EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                 ::testing::Eq("\nCRC error\n"));
     EXPECT_EQ(out("FIRST.DAT"), "first");
-    const std::string written = out("A.TXT");
-    EXPECT_EQ(written.size(), data.size());
-    EXPECT_NE(written, data);
+    EXPECT_FALSE(std::filesystem::exists(dir / "A.TXT"));
     EXPECT_FALSE(std::filesystem::exists(dir / "NEXT.DAT"));
   }
 }
@@ -439,7 +440,8 @@ TEST_F(ExtractTest, MemberCutShortByAbortIsNotChecked) {
 }
 
 // A compressed member that claims more bytes than its data holds: once bits
-// past the data are consumed, the extraction ends where the data gave out.
+// past the data are consumed, the extraction ends and the member's file,
+// cut where the data gave out, is removed.
 TEST_F(ExtractTest, CompressedDataUsedUpEndsWithCantRead) {
   TestMember huge;
   huge.method = "-lh5-";
@@ -454,7 +456,7 @@ TEST_F(ExtractTest, CompressedDataUsedUpEndsWithCantRead) {
     WriteFile(archive, archive_bytes({m, next}));
     EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                 ::testing::Eq("\nCan't read\n"));
-    EXPECT_EQ(out("A.TXT"), m.origsize == 20000 ? data.substr(0, CHUNK_SIZE) : "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "A.TXT"));
     EXPECT_FALSE(std::filesystem::exists(dir / "NEXT.DAT"));
   }
 }
@@ -476,14 +478,74 @@ TEST_F(ExtractTest, StreamsEndingOnEveryBitOfTheirLastByteExtractWhole) {
   }
 }
 
+// The member's file is a link to a full disk; the link goes, the disk stays.
 TEST_F(ExtractTest, FailedWriteEndsWithUnableToWrite) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   for (size_t size : {10u, 20000u}) {  // buffered, and written at once
     TestMember m;
-    m.name = "full";
+    m.name = "FULL";
     m.data = pattern_data(size);
     WriteFile(archive, archive_bytes({m}));
-    EXPECT_EXIT(Extract(archive.c_str(), "/dev/"), ExitedWithCode(8),
+    std::filesystem::create_symlink("/dev/full", dir / "FULL");
+    EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
                 ::testing::Eq("\nUnable to write\n"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "FULL"));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
+}
+
+// The error callback is told the message once the damaged member's file
+// is gone; the members before it stay, no member after it is written.
+void on_error(const char* message) {
+  const bool gone = !std::filesystem::exists(error_dir + "A.TXT");
+  std::fprintf(stderr, "told %s, A.TXT %s\n", message, gone ? "gone" : "there");
+}
+
+TEST_F(ExtractTest, FatalReportRemovesTheMemberBeingWrittenAndTellsTheCallback) {
+  TestMember first;
+  first.name = "FIRST.DAT";
+  first.data = "first";
+  TestMember next;
+  next.name = "NEXT.DAT";
+  const std::string data = pattern_data(20000);
+  TestMember crc = compressed_member(data);
+  crc.data[5000] ^= 0x01;
+  // 10000 literals, then a block whose code-length count is out of range:
+  // the first chunk is written before the second block is read.
+  BlockWriter block(flat_char_lengths(), flat_pos_lengths());
+  BitWriter w;
+  block.header(w, 10000);
+  for (size_t i = 0; i < 10000; i++) block.literal(w, static_cast<unsigned char>(data[i]));
+  w.put(16, 100);
+  w.put(5, 20);
+  w.put(32, 0);
+  TestMember bad_table = compressed_member(data);
+  bad_table.data = w.finish();
+  // The file is made before the extended headers are read; the archive
+  // ends inside their chain.
+  TestMember chained;
+  chained.extended = {"12345"};
+  const std::string chain = member_bytes(chained);
+  struct Case {
+    const char* message;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"CRC error", archive_bytes({first, crc, next})},
+      {"Bad table", archive_bytes({first, bad_table, next})},
+      {"Can't read", member_bytes(first) + chain.substr(0, chain.size() - 1)},
+  };
+  error_dir = dest;
+  SetErrorNotifyFunc(on_error);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteFile(archive, c.bytes);
+    const std::string message = c.message;
+    EXPECT_EXIT(Extract(archive.c_str(), dest.c_str()), ExitedWithCode(8),
+                ::testing::Eq("\n" + message + "\ntold " + message + ", A.TXT gone\n"));
+    EXPECT_EQ(out("FIRST.DAT"), "first");
+    EXPECT_FALSE(std::filesystem::exists(dir / "A.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "NEXT.DAT"));
   }
 }
 
