@@ -8,7 +8,9 @@
 //
 // The interface stays live through the reschedule step that precedes every
 // file entry, copy and callback; a confirmed Cancel only sets a flag, which
-// the work reads at those check points (IsCancelled).
+// the work reads at those check points (IsCancelled). A damaged archive or
+// a failed write ends the process inside the archive library; its error
+// callback ends the dialog and shows the error notice first.
 //
 // Progress is one percentage over all items (copied parts, joins, archive
 // members), each weighted by its bytes against totalBytes. The arithmetic
@@ -113,7 +115,8 @@ CopyFilesDialog::CopyFilesDialog(Window* parent, const char* sourceDir, const ch
       startTimer(nullptr),
       askingCancel(0),
       copyDeferred(0),
-      shownMainWindow(nullptr) {
+      shownMainWindow(nullptr),
+      joinedInUnpack(nullptr) {
   // Its own place, not the centring rule: from the output size, unclamped.
   const Size screen = SYSTEM::GETSCREENSIZEPIXEL();
   const Size own = GETOUTPUTSIZEPIXEL();
@@ -143,15 +146,13 @@ CopyFilesDialog::CopyFilesDialog(Window* parent, const char* sourceDir, const ch
   SetStartNotifyFunc(&CopyFilesDialog::StartNotifyFunc);
   SetProgressNotifyFunc(&CopyFilesDialog::ProgressNotifyFunc);
   SetCreatePathCallbackFunc(&CopyFilesDialog::CreatePathCallbackFunc);
+  SetErrorNotifyFunc(&CopyFilesDialog::ErrorNotifyFunc);
 }
 
 CopyFilesDialog::~CopyFilesDialog() {
   // A dialog ended within its first second leaves its timer unfired.
   delete startTimer;
-  SetStartNotifyFunc(nullptr);
-  SetProgressNotifyFunc(nullptr);
-  SetCreatePathCallbackFunc(nullptr);
-  theCopyFilesDialog = nullptr;
+  LetGoOfTheLibrary();
 }
 
 int CopyFilesDialog::Execute() {
@@ -384,7 +385,9 @@ BOOL CopyFilesDialog::ConcatCleanExtractFile(FileData* file) {
     const auto* part = static_cast<const PartData*>(parts.GETOBJECT(i));
     EntryIn(DirEntry(destDir), *part->name).KILL();
   }
+  joinedInUnpack = &joined;
   const BOOL extracted = ExtractFile(joined);
+  joinedInUnpack = nullptr;
   joined.KILL();
   return extracted;
 }
@@ -443,6 +446,27 @@ void CopyFilesDialog::CreatePathCallbackFunc(const char* path) {
   app.RESCHEDULE();
   if (!theCopyFilesDialog) return;
   DirEntry(String(path)).CREATEPATH();
+}
+
+void CopyFilesDialog::ErrorNotifyFunc(const char* message) {
+  CopyFilesDialog* dialog = theCopyFilesDialog;
+  if (!dialog) return;
+  // The library is in the middle of its report: while the notice is open,
+  // neither the engine nor the dialog's Cancel may run again.
+  LetGoOfTheLibrary();
+  dialog->ENDDIALOG(0);
+  // The library has removed the member it was writing; the joined archive,
+  // which holds the damaged bytes, goes as it would after its unpacking.
+  if (dialog->joinedInUnpack) dialog->joinedInUnpack->KILL();
+  app.ErrorExit(message);
+}
+
+void CopyFilesDialog::LetGoOfTheLibrary() {
+  SetStartNotifyFunc(nullptr);
+  SetProgressNotifyFunc(nullptr);
+  SetCreatePathCallbackFunc(nullptr);
+  SetErrorNotifyFunc(nullptr);
+  theCopyFilesDialog = nullptr;
 }
 
 CopyFilesDialog* CopyFilesDialog::DialogAtCheckPoint() {

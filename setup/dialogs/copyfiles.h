@@ -40,6 +40,9 @@ class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
   static void StartNotifyFunc(char* name, unsigned long compressedSize, unsigned long size);
   static void ProgressNotifyFunc(int percent);
   static void CreatePathCallbackFunc(const char* path);
+  // The library's fatal report, which ends the process once this returns:
+  // the copy dialog ends, and the error exit shows the message.
+  static void ErrorNotifyFunc(const char* message);
 
   static CopyFilesDialog* theCopyFilesDialog;
 
@@ -57,6 +60,9 @@ class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
   // and gives the live dialog, or null when there is none or the work is
   // cancelled (then a running unpack is told to stop).
   static CopyFilesDialog* DialogAtCheckPoint();
+  // Removes the archive callbacks and clears theCopyFilesDialog, so that
+  // nothing of the library or of its callbacks reaches the dialog again.
+  static void LetGoOfTheLibrary();
   // The share of totalBytes that bytes make, in percent per percent of the
   // item; 0 when there is no total to share.
   double Weight(long double bytes) const;
@@ -79,6 +85,7 @@ class CopyFilesDialog : public ModalDialogID_DIA_COPYFILES {
   unsigned char askingCancel;  // the cancel question is open
   unsigned char copyDeferred;  // the copy was due while the question was open
   Window* shownMainWindow;     // the main window, when it was shown as the copy began
+  DirEntry* joinedInUnpack;    // the joined archive while it is unpacked
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,17 @@ std::string Text(size_t size, unsigned seed) {
     c = static_cast<char>('a' + ((state >> 16) & 15));
   }
   return text;
+}
+
+// Bytes of every value in a pseudo-random order, which do not compress.
+std::string Noise(size_t size) {
+  std::string bytes(size, '\0');
+  unsigned state = 7;
+  for (char& c : bytes) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 23);
+  }
+  return bytes;
 }
 
 struct Member {
@@ -522,6 +534,35 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(FilesBelow(root + "/target"), std::set<std::string>{"HLPJ.A01"});
                     }}),
     CaseName());
+
+// A damaged byte in the part on disk 2, inside the data of QUB.HLP, which
+// is stored (its bytes do not compress) and makes up most of the archive:
+// the library's fatal report ends the copy dialog and shows the error
+// notice with the library's message; once it is dismissed the process ends
+// with 8. While the notice is open, the damaged member and the joined
+// archive are already gone from the target.
+TEST_F(CopyTest, DamagedArchiveEndsWithTheErrorNoticeAndStatus8) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  product.hlp[0].bytes = Noise(30000);
+  product.hlpArchive = ArchiveOf(product.hlp);
+  product.hlpPart1 = product.hlpArchive.substr(0, product.hlpArchive.size() * 3 / 5);
+  product.hlpPart2 = product.hlpArchive.substr(product.hlpArchive.size() * 3 / 5);
+  product.hlpPart2[10] = static_cast<char>(product.hlpPart2[10] ^ 0x10);
+  TwoDisks();
+  user.Then(CopyDialogOpens()).Then(InsertDisk(2, Host(Disk(2)))).Then([this](ModalView& view) {
+    std::string seen = "notice " + std::to_string(view.ResourceId()) + " \"" + view.Title() +
+                       "\" \"" + ControlText(view, RSC_FIXEDTEXT, 3) + "\"";
+    seen += dialog->ISVISIBLE() ? ", copy dialog open;" : ", copy dialog ended;";
+    for (const std::string& file : FilesBelow(Target())) seen += " " + file;
+    std::fprintf(stderr, "%s\n", seen.c_str());
+    view.PressEnter();
+  });
+  // The end of the error stream (the compressor writes its dots before).
+  EXPECT_EXIT(RunCopy(Host(Disk(1))), testing::ExitedWithCode(8),
+              "\nCRC error\nnotice " + std::to_string(DIA_ERROREXIT) +
+                  " \"QUB V1\\.3 installation\" \"CRC error\", copy dialog ended; "
+                  "QUB\\.EXE README\\.TXT\n$");
+}
 
 TEST_F(CopyTest, TargetThatIsTheDiskItselfLeavesTheDiskWhole) {
   TwoDisks();
