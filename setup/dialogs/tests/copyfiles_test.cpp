@@ -539,8 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
 // is stored (its bytes do not compress) and makes up most of the archive:
 // the library's fatal report ends the copy dialog and shows the error
 // notice with the library's message; once it is dismissed the process ends
-// with 8. While the notice is open, the damaged member and the joined
-// archive are already gone from the target.
+// with 8. While the notice is open the damaged member and the joined
+// archive are gone from the target, and the copy dialog's Cancel does
+// nothing. The child process writes what it saw on its error stream.
 TEST_F(CopyTest, DamagedArchiveEndsWithTheErrorNoticeAndStatus8) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   product.hlp[0].bytes = Noise(30000);
@@ -550,18 +551,21 @@ TEST_F(CopyTest, DamagedArchiveEndsWithTheErrorNoticeAndStatus8) {
   product.hlpPart2[10] = static_cast<char>(product.hlpPart2[10] ^ 0x10);
   TwoDisks();
   user.Then(CopyDialogOpens()).Then(InsertDisk(2, Host(Disk(2)))).Then([this](ModalView& view) {
-    std::string seen = "notice " + std::to_string(view.ResourceId()) + " \"" + view.Title() +
-                       "\" \"" + ControlText(view, RSC_FIXEDTEXT, 3) + "\"";
-    seen += dialog->ISVISIBLE() ? ", copy dialog open;" : ", copy dialog ended;";
+    ClickCancel();
+    std::string seen = "notice \"" + view.Title() + "\" \"" + ControlText(view, RSC_FIXEDTEXT, 3) +
+                       "\", copy dialog " + (dialog->ISVISIBLE() ? "open" : "ended") + "; target:";
     for (const std::string& file : FilesBelow(Target())) seen += " " + file;
+    seen += "; loops:";
+    for (unsigned short id : user.seen) seen += " " + std::to_string(id);
     std::fprintf(stderr, "%s\n", seen.c_str());
     view.PressEnter();
   });
   // The end of the error stream (the compressor writes its dots before).
   EXPECT_EXIT(RunCopy(Host(Disk(1))), testing::ExitedWithCode(8),
-              "\nCRC error\nnotice " + std::to_string(DIA_ERROREXIT) +
-                  " \"QUB V1\\.3 installation\" \"CRC error\", copy dialog ended; "
-                  "QUB\\.EXE README\\.TXT\n$");
+              "\nCRC error\nnotice \"QUB V1\\.3 installation\" \"CRC error\", copy dialog ended; "
+              "target: QUB\\.EXE README\\.TXT; loops: " +
+                  std::to_string(DIA_COPYFILES) + " " + std::to_string(DIA_INSERTDISK) + " " +
+                  std::to_string(DIA_ERROREXIT) + "\n$");
 }
 
 TEST_F(CopyTest, TargetThatIsTheDiskItselfLeavesTheDiskWhole) {
