@@ -39,6 +39,30 @@ const char* const kBoxTitle = "QUB V1.3 Installation";
 const char* const kProductFiles[] = {"QUB.EXE", "README.TXT", "QUB.HLP", "EXAMPLES/HELLO.QUB",
                                      "EXAMPLES/SQUARES.QUB"};
 
+// Flips one bit in the middle of the compressed data of the member of that
+// name (its header stays whole); false when the archive has no such member.
+bool DamageMember(const std::string& archive, const std::string& name) {
+  std::string bytes = ReadFile(archive);
+  const auto byte = [&bytes](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  size_t pos = 0;
+  // A member: H (the header bytes after the checksum), the checksum, the
+  // header with the packed size at 7 and the name's length and name at 21,
+  // then the data (the archives hold no extended headers).
+  while (pos < bytes.size() && byte(pos) != 0) {
+    const size_t header = byte(pos);
+    const size_t packed = byte(pos + 7) | byte(pos + 8) << 8 | byte(pos + 9) << 16 |
+                          static_cast<size_t>(byte(pos + 10)) << 24;
+    const size_t data = pos + header + 2;
+    if (bytes.compare(pos + 22, byte(pos + 21), name) == 0) {
+      bytes[data + packed / 2] = static_cast<char>(bytes[data + packed / 2] ^ 0x10);
+      WriteFile(archive, bytes);
+      return true;
+    }
+    pos = data + packed;
+  }
+  return false;
+}
+
 // The processes whose parent is this process, but for except.
 std::vector<pid_t> AdoptedProcesses(pid_t except) {
   std::vector<pid_t> pids;
@@ -144,6 +168,19 @@ class InstallOnX : public testing::Test {
     ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "components dialog", "Return"));
   }
 
+  // Waits for the copy dialog and then for the insert-disk dialog, which
+  // asks for disk 2 once disk 1 is done, and types disk 2's path over the
+  // one its field shows.
+  void GiveDisk2WhenAsked() {
+    ASSERT_FALSE(desktop_->WaitForNewWindow(kDialogTitle, seen_).empty()) << "no copy dialog";
+    const std::string insert = desktop_->WaitForNewWindow(kDialogTitle, seen_, 60);
+    ASSERT_FALSE(insert.empty()) << "no insert-disk dialog appeared";
+    ASSERT_TRUE(desktop_->Focus(insert));
+    ASSERT_TRUE(desktop_->Key("ctrl+a"));
+    ASSERT_TRUE(desktop_->Type(HostForm(dir_ / "dist/disk2")));
+    ASSERT_TRUE(desktop_->Key("Return"));
+  }
+
   TempDir dir_;
   std::unique_ptr<XDesktop> desktop_;
   std::set<std::string> seen_;
@@ -151,18 +188,7 @@ class InstallOnX : public testing::Test {
 
 TEST_F(InstallOnX, InstallsFromTwoDisksByKeyboard) {
   ASSERT_NO_FATAL_FAILURE(InstallWithTheDefaults());
-  const std::string copy = desktop_->WaitForNewWindow(kDialogTitle, seen_);
-  ASSERT_FALSE(copy.empty()) << "no copy dialog appeared";
-
-  // Disk 2 is asked for once disk 1 is done; its path is typed over the
-  // one the field shows.
-  const std::string insert = desktop_->WaitForNewWindow(kDialogTitle, seen_, 60);
-  ASSERT_FALSE(insert.empty()) << "no insert-disk dialog appeared";
-  ASSERT_TRUE(desktop_->Focus(insert));
-  ASSERT_TRUE(desktop_->Key("ctrl+a"));
-  ASSERT_TRUE(desktop_->Type(HostForm(dir_ / "dist/disk2")));
-  ASSERT_TRUE(desktop_->Key("Return"));
-
+  ASSERT_NO_FATAL_FAILURE(GiveDisk2WhenAsked());
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "success box", "Return"));
   ASSERT_NO_FATAL_FAILURE(Answer(kBoxTitle, "README box", "Return"));
   EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
@@ -206,6 +232,29 @@ TEST_F(InstallOnX, CancelHalfwayThroughTheCopyEndsWithTheCancelledNotice) {
   EXPECT_EQ(ReadFile(target + "/QUB.EXE"), ReadFile(SAMPLE_DIR "/qub13/QUB.EXE"));
   for (const char* missing : {"QUB.HLP", "HLPQUB.AR_", "EXAMPLES/HELLO.QUB"})
     EXPECT_FALSE(fs::exists(target + "/" + missing)) << missing;
+}
+
+// A damaged archive on disk 2: the error notice comes in place of the
+// success box, Return dismisses it and the installer ends with 8. The
+// damaged member's file is not in the target; what came before it is whole.
+TEST_F(InstallOnX, DamagedArchiveOnDisk2EndsWithTheErrorNoticeAndStatus8) {
+  ASSERT_TRUE(DamageMember(dir_ / "dist/disk2/EX_SAMPL.AR_", "EXAMPLES\\SQUARES.QUB"));
+  ASSERT_NO_FATAL_FAILURE(InstallWithTheDefaults());
+  ASSERT_NO_FATAL_FAILURE(GiveDisk2WhenAsked());
+  ASSERT_NO_FATAL_FAILURE(Answer(kDialogTitle, "error notice", "Return"));
+  EXPECT_EQ(SessionStatus(), 8) << SessionErrors();
+  const std::string errors = SessionErrors();
+  EXPECT_TRUE(errors.find("\nCRC error\n") != std::string::npos ||
+              errors.find("\nBad table\n") != std::string::npos)
+      << errors;
+
+  const std::string target = dir_ / "c/QUB13";
+  EXPECT_FALSE(fs::exists(target + "/EXAMPLES/SQUARES.QUB"));
+  for (const char* file : {"QUB.EXE", "README.TXT", "QUB.HLP", "EXAMPLES/HELLO.QUB"})
+    EXPECT_EQ(ReadFile(target + "/" + file), ReadFile(std::string(SAMPLE_DIR "/qub13/") + file))
+        << file;
+  for (const char* leftover : {"HLPQUB.A01", "HLPQUB.A02", "HLPQUB.AR_"})
+    EXPECT_FALSE(fs::exists(target + "/" + leftover)) << leftover;
 }
 
 }  // namespace
