@@ -96,3 +96,11 @@ int GuiMain(int argc, char** argv) {
   app->Main(argc, argv);
   return 0;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer's suppressions in a sanitized build. Fontconfig links the
+// parts of its patterns by offsets, not pointers, so the patterns still in
+// use when a program ends through exit() inside its message loop (the
+// archive library's fatal report) look leaked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -560,12 +560,12 @@ TEST_F(CopyTest, DamagedArchiveEndsWithTheErrorNoticeAndStatus8) {
     std::fprintf(stderr, "%s\n", seen.c_str());
     view.PressEnter();
   });
-  // The end of the error stream (the compressor writes its dots before).
+  // The compressor's dots come before, a sanitizer's summary may follow.
   EXPECT_EXIT(RunCopy(Host(Disk(1))), testing::ExitedWithCode(8),
               "\nCRC error\nnotice \"QUB V1\\.3 installation\" \"CRC error\", copy dialog ended; "
               "target: QUB\\.EXE README\\.TXT; loops: " +
                   std::to_string(DIA_COPYFILES) + " " + std::to_string(DIA_INSERTDISK) + " " +
-                  std::to_string(DIA_ERROREXIT) + "\n$");
+                  std::to_string(DIA_ERROREXIT) + "\n");
 }
 
 TEST_F(CopyTest, TargetThatIsTheDiskItselfLeavesTheDiskWhole) {
