@@ -95,6 +95,14 @@ std::string ToBackslashes(std::string path) {
   return path;
 }
 
+// HostToLinuxPath for a C runtime function: a path on a drive that is not
+// mapped fails as a file that does not exist (errno ENOENT).
+bool MapOrNoEntry(const char* host, std::string& linux_path) {
+  if (HostToLinuxPath(host, linux_path)) return true;
+  errno = ENOENT;
+  return false;
+}
+
 }  // namespace
 
 void AppendPathStep(std::vector<std::string>& parts, bool rooted, const std::string& part) {
@@ -184,10 +192,7 @@ std::string LinuxToHostPath(const std::string& linux_path) {
 
 FILE* host_fopen(const char* path, const char* mode) {
   std::string p;
-  if (!HostToLinuxPath(path, p)) {
-    errno = ENOENT;
-    return nullptr;
-  }
+  if (!MapOrNoEntry(path, p)) return nullptr;
   // As on the original file systems, a directory is no file to open.
   struct stat s;
   if (stat(p.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
@@ -200,37 +205,25 @@ FILE* host_fopen(const char* path, const char* mode) {
 
 int host_remove(const char* path) {
   std::string p;
-  if (!HostToLinuxPath(path, p)) {
-    errno = ENOENT;
-    return -1;
-  }
+  if (!MapOrNoEntry(path, p)) return -1;
   return remove(p.c_str());
 }
 
 int host_access(const char* path, int mode) {
   std::string p;
-  if (!HostToLinuxPath(path, p)) {
-    errno = ENOENT;
-    return -1;
-  }
+  if (!MapOrNoEntry(path, p)) return -1;
   return access(p.c_str(), mode);
 }
 
 int host_mkdir(const char* path) {
   std::string p;
-  if (!HostToLinuxPath(path, p)) {
-    errno = ENOENT;
-    return -1;
-  }
+  if (!MapOrNoEntry(path, p)) return -1;
   return mkdir(p.c_str(), 0777);
 }
 
 int host_rmdir(const char* path) {
   std::string p;
-  if (!HostToLinuxPath(path, p)) {
-    errno = ENOENT;
-    return -1;
-  }
+  if (!MapOrNoEntry(path, p)) return -1;
   return rmdir(p.c_str());
 }
 
