@@ -67,25 +67,25 @@ BOOL InstallApp::QueryExit() { return mainWindow ? mainWindow->Close() : TRUE; }
 
 void InstallApp::UserEvent(unsigned long event, void* data) {
   switch (event) {
-    case 1:
+    case kEventInstall:
       if (mainWindow) mainWindow->Install();
       break;
-    case 2:
+    case kEventCopy:
       // Only the copy dialog that lives now: an event posted just before
       // its dialog ended and was deleted starts nothing.
       if (data && data == CopyFilesDialog::theCopyFilesDialog)
         static_cast<CopyFilesDialog*>(data)->Copy();
       break;
-    case 3:
-      mainWindow->SetCopyBitmap(Bitmap(ResId(256)));
+    case kEventFirstPicture:
+      mainWindow->SetCopyBitmap(Bitmap(ResId(kFirstCopyPicture)));
       break;
-    case 4:
-      mainWindow->SetCopyBitmap(Bitmap(ResId(257)));
+    case kEventSecondPicture:
+      mainWindow->SetCopyBitmap(Bitmap(ResId(kSecondCopyPicture)));
       break;
-    case 5:
-      mainWindow->SetCopyBitmap(Bitmap(ResId(259)));
+    case kEventThirdPicture:
+      mainWindow->SetCopyBitmap(Bitmap(ResId(kThirdCopyPicture)));
       break;
-    case 6:
+    case kEventHidePicture:
       mainWindow->HideCopyBitmap();
       break;
     default:
@@ -94,7 +94,7 @@ void InstallApp::UserEvent(unsigned long event, void* data) {
 }
 
 void InstallApp::Main(int argc, char* argv[]) {
-  INITAPPRES(ResId(256));
+  INITAPPRES(ResId(kApplicationResource));
   if (argc != 3 || std::strcmp(argv[1], "qubinst") != 0) return;
   InitAppFont();
 
@@ -106,7 +106,7 @@ void InstallApp::Main(int argc, char* argv[]) {
   // Without a source directory nothing is shown.
   if (window->sourceDir) {
     window->SHOW();
-    POSTUSEREVENT(1, nullptr);
+    POSTUSEREVENT(kEventInstall, nullptr);
     Execute();
   }
 

@@ -8,6 +8,29 @@
 #include "platform/gui/gui.h"
 #include "setup/installwin.h"
 
+// The installer's user events, posted with Application::POSTUSEREVENT and
+// dispatched by InstallApp::UserEvent.
+enum InstallEvent : unsigned long {
+  kEventInstall = 1,        // posted by Main: runs the wizard
+  kEventCopy = 2,           // the copy dialog's start timer: runs the copy of that dialog (data)
+  kEventFirstPicture = 3,   // the copy dialog's constructor: shows kFirstCopyPicture
+  kEventSecondPicture = 4,  // the copy's progress past 15 %: shows kSecondCopyPicture
+  kEventThirdPicture = 5,   // the copy's progress past 80 %: shows kThirdCopyPicture
+  kEventHidePicture = 6,    // posted by nothing: removes the copy picture
+};
+
+// The application resource that Main applies first: the application font
+// and the three-dimensional look.
+constexpr unsigned short kApplicationResource = 256;
+
+// The bitmap resources of the copy pictures beside the copy dialog; there is
+// no bitmap 258.
+enum CopyPictureId : unsigned short {
+  kFirstCopyPicture = 256,
+  kSecondCopyPicture = 257,
+  kThirdCopyPicture = 259,
+};
+
 class InstallApp : public Application {
  public:
   InstallApp();
@@ -16,8 +39,7 @@ class InstallApp : public Application {
 
   // Closes the main window, which requests the quit itself; TRUE.
   BOOL QueryExit() override;
-  // 1 starts the wizard, 2 the copy of the dialog it carries, 3 to 5 show
-  // the copy pictures, 6 hides them; any other code does nothing.
+  // The events of InstallEvent; any other code does nothing.
   void UserEvent(unsigned long event, void* data) override;
   // "_install qubinst LISTFILE": reads the source directory from the list
   // file, shows the main window and runs the wizard in the message loop.

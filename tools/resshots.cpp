@@ -99,7 +99,7 @@ void ShootMessBoxes(Window* parent, std::set<std::pair<unsigned short, unsigned 
 }
 
 void ShootPictures() {
-  for (unsigned short id : {256, 257, 259}) {
+  for (unsigned short id : {kFirstCopyPicture, kSecondCopyPicture, kThirdCopyPicture}) {
     const Bitmap bitmap{ResId(id)};
     if (bitmap.Image()) Save(*bitmap.Image(), "Bitmap_" + std::to_string(id));
   }
@@ -114,7 +114,7 @@ void ShootMainWindow(InstallAppWindow& window) {
   window.SHOW();
   QCoreApplication::processEvents();
   Save(RenderWindow(window), "InstallAppWindow");
-  window.SetCopyBitmap(Bitmap(ResId(256)));
+  window.SetCopyBitmap(Bitmap(ResId(kFirstCopyPicture)));
   QCoreApplication::processEvents();
   Save(RenderWindow(window), "InstallAppWindow_copy");
   window.HideCopyBitmap();
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   GuiRuntime runtime(qtArgc, argv);
   // The application resource, then the font that the installer sets.
-  app.INITAPPRES(ResId(256));
+  app.INITAPPRES(ResId(kApplicationResource));
   app.InitAppFont();
 
   // The message boxes take their caption from the application window, the

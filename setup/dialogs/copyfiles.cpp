@@ -36,12 +36,8 @@ namespace {
 // Files are copied and joined through one buffer of this size.
 constexpr size_t kBlockSize = 512;
 
-// The start timer's delay, and the user events the engine posts.
+// The start timer's delay.
 constexpr unsigned long kStartDelay = 1000;
-constexpr unsigned long kEventCopy = 2;
-constexpr unsigned long kEventFirstPicture = 3;
-constexpr unsigned long kEventSecondPicture = 4;
-constexpr unsigned long kEventThirdPicture = 5;
 
 // The overall percentages past which the second and third pictures show.
 constexpr double kSecondPictureAbove = 15.0;

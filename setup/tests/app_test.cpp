@@ -156,19 +156,20 @@ TEST_F(AppTest, UserEventsShowAndHideTheCopyPictureAndIgnoreOtherCodes) {
   InstallAppWindow window(nullptr, 0x540);
   app.mainWindow = &window;
   // Codes that do nothing: no wizard, no copy, no picture.
-  for (unsigned long event : {0ul, 2ul, 7ul, 258ul}) app.UserEvent(event, nullptr);
+  for (unsigned long event : {0ul, 7ul, 258ul}) app.UserEvent(event, nullptr);
+  app.UserEvent(kEventCopy, nullptr);
   EXPECT_EQ(window.copyBitmap, nullptr);
-  for (unsigned long event : {3ul, 4ul, 5ul}) {
+  for (InstallEvent event : {kEventFirstPicture, kEventSecondPicture, kEventThirdPicture}) {
     app.UserEvent(event, nullptr);
     ASSERT_NE(window.copyBitmap, nullptr) << event;
   }
-  app.UserEvent(6, nullptr);
+  app.UserEvent(kEventHidePicture, nullptr);
   EXPECT_EQ(window.copyBitmap, nullptr);
   EXPECT_TRUE(user.seen.empty());
 }
 
 TEST_F(AppTest, EventOneWithoutAMainWindowDoesNothing) {
-  app.UserEvent(1, nullptr);
+  app.UserEvent(kEventInstall, nullptr);
   EXPECT_TRUE(user.seen.empty());
 }
 
@@ -177,7 +178,7 @@ TEST_F(AppTest, DelayOfZeroOrLessDispatchesOnceAndReturns) {
   for (int seconds : {0, -5}) {
     InstallAppWindow window(nullptr, 0x540);
     app.mainWindow = &window;
-    app.POSTUSEREVENT(3, nullptr);
+    app.POSTUSEREVENT(kEventFirstPicture, nullptr);
     app.Delay(seconds);
     EXPECT_NE(window.copyBitmap, nullptr) << seconds;
     app.mainWindow = nullptr;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
   GuiRuntime runtime(argc, argv);
-  app.INITAPPRES(ResId(256));
+  app.INITAPPRES(ResId(kApplicationResource));
   app.InitAppFont();
   return RUN_ALL_TESTS();
 }

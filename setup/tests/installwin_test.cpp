@@ -15,6 +15,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/testseam.h"
 #include "res.h"
+#include "setup/app.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(InstallAppWindowTest, BannerLinesStandOneTextHeightApartNearTheTopLeft) {
 
 TEST_F(InstallAppWindowTest, CopyPictureIsPlacedOnceAndChangesOnlyItsBitmap) {
   window->SHOW();
-  window->SetCopyBitmap(Bitmap(ResId(256)));
+  window->SetCopyBitmap(Bitmap(ResId(kFirstCopyPicture)));
   FixedBitmap* picture = window->copyBitmap;
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(picture->ISVISIBLE());
@@ -211,7 +212,7 @@ TEST_F(InstallAppWindowTest, CopyPictureIsPlacedOnceAndChangesOnlyItsBitmap) {
   EXPECT_EQ(picture->Widget()->pos(), QPoint(screen->copyPlace.X(), screen->copyPlace.Y()));
   EXPECT_EQ(picture->GETBITMAP().GETSIZEPIXEL(), Size(332, 263));
 
-  const Bitmap third(ResId(259));
+  const Bitmap third{ResId(kThirdCopyPicture)};
   ASSERT_NE(third.Image(), nullptr);
   window->SetCopyBitmap(third);
   EXPECT_EQ(window->copyBitmap, picture);
@@ -233,13 +234,13 @@ TEST_F(InstallAppWindowTest, HideCopyBitmapRemovesThePictureAndANewOneComesBack)
   EXPECT_EQ(window->copyBitmap, nullptr);
   EXPECT_EQ(ChildCount(), 0);
 
-  window->SetCopyBitmap(Bitmap(ResId(257)));
+  window->SetCopyBitmap(Bitmap(ResId(kSecondCopyPicture)));
   ASSERT_NE(window->copyBitmap, nullptr);
   window->HideCopyBitmap();
   EXPECT_EQ(window->copyBitmap, nullptr);
   EXPECT_EQ(ChildCount(), 0);
 
-  window->SetCopyBitmap(Bitmap(ResId(259)));
+  window->SetCopyBitmap(Bitmap(ResId(kThirdCopyPicture)));
   ASSERT_NE(window->copyBitmap, nullptr);
   EXPECT_EQ(ChildCount(), 1);
   EXPECT_EQ(window->copyBitmap->Widget()->pos(),
@@ -247,7 +248,7 @@ TEST_F(InstallAppWindowTest, HideCopyBitmapRemovesThePictureAndANewOneComesBack)
 }
 
 TEST_F(InstallAppWindowTest, DestroyingTheWindowRemovesThePicture) {
-  window->SetCopyBitmap(Bitmap(ResId(256)));
+  window->SetCopyBitmap(Bitmap(ResId(kFirstCopyPicture)));
   QWidget* picture = window->copyBitmap->Widget();
   QObject::connect(picture, &QObject::destroyed, [&picture] { picture = nullptr; });
   window.reset();

@@ -253,7 +253,7 @@ TEST_F(CopyTest, TwoDisksWithASplitArchiveAcrossThem) {
   EXPECT_EQ(finalSlider, 100);
   EXPECT_EQ(finalStage, 3);
   ASSERT_NE(window.copyBitmap, nullptr);
-  EXPECT_EQ(*window.copyBitmap->GETBITMAP().Image(), *Bitmap(ResId(259)).Image());
+  EXPECT_EQ(*window.copyBitmap->GETBITMAP().Image(), *Bitmap(ResId(kThirdCopyPicture)).Image());
 }
 
 TEST_F(CopyTest, AllInOneDirectoryAsksForNoOtherDisk) {
@@ -412,7 +412,7 @@ TEST_F(CopyTest, CopyEventForADialogThatIsGoneStartsNothing) {
   user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then(step::ReallyExit(true));
   EXPECT_EQ(RunCopy(Host(Disk(1))), 0);
   // The event as the start timer posts it, arriving once its dialog is gone.
-  app.UserEvent(2, goneDialog);
+  app.UserEvent(kEventCopy, goneDialog);
   EXPECT_TRUE(user.Done());
   EXPECT_TRUE(FilesBelow(Target()).empty());
 }
