@@ -31,6 +31,11 @@ enum CopyPictureId : unsigned short {
   kThirdCopyPicture = 259,
 };
 
+// The description of the error exit when a dialog or message box of the
+// wizard cannot be created: the decimal text "256" itself, not the string
+// resource 256.
+inline constexpr const char* kNoDialogErrorText = "256";
+
 class InstallApp : public Application {
  public:
   InstallApp();

@@ -34,9 +34,6 @@ constexpr size_t kLongestListFile = 1 << 20;
 // The name of the list file, and of its copy in the target directory.
 const char* const kListFileName = "qubinst.tmp";
 
-// The description of the error exit when a dialog cannot be created.
-constexpr int kNoDialogError = 256;
-
 // The result of Execute, compared as the 16-bit value it is.
 BOOL GoesOn(int result) { return static_cast<unsigned short>(result) == 1; }
 
@@ -54,7 +51,7 @@ BOOL ExitTakenBy(const InstallPathDialog& dialog) { return dialog.IsUserExitDone
 template <class StepDialog>
 BOOL RunStep(StepDialog* dialog, BOOL takesCancelExit) {
   if (!dialog) {
-    app.ErrorExit(String(kNoDialogError));
+    app.ErrorExit(kNoDialogErrorText);
     return FALSE;
   }
   const BOOL result = GoesOn(dialog->Execute());

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The description of the error exit when the box cannot be created.
-constexpr int kNoBoxError = 256;
-
 // The text of the box that OK shows when the disk is not recognised.
 const char* const kWrongDisk =
     "Wrong Disk inserterted or wrong path entered. Please correct the problem and try again.";
@@ -37,7 +34,7 @@ BOOL InsertDiskDialog::IsInserted(Window* parent, int disk, String& path) {
   if (!entry.EXISTS()) {
     const short shown = DialogTools::RunMessBox(
         new (std::nothrow) InfoBoxID_IB_PATHDOESNTEXIST(parent, ResId(IB_PATHDOESNTEXIST), 1));
-    if (shown == DialogTools::kNoBox) app.ErrorExit(String(kNoBoxError));
+    if (shown == DialogTools::kNoBox) app.ErrorExit(kNoDialogErrorText);
     return FALSE;
   }
   // The disk is known by its label file alone; what it holds is not read.

@@ -137,7 +137,7 @@ TEST_F(AppTest, ExitsWithoutAMainWindowShowNothingAndStillQuit) {
   app.UserExit();
   EXPECT_TRUE(QuitPending(user));
   RestartSession();
-  app.ErrorExit("256");
+  app.ErrorExit(kNoDialogErrorText);
   EXPECT_TRUE(QuitPending(user));
   EXPECT_TRUE(user.seen.empty());
 }
