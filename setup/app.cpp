@@ -8,6 +8,7 @@
 #include "platform/os/hostfs.h"
 #include "setup/dialogs/copyfiles.h"
 #include "setup/dialogs/simpledlg.h"
+#include "shared/distfiles.h"
 
 InstallApp app;
 
@@ -95,7 +96,7 @@ void InstallApp::UserEvent(unsigned long event, void* data) {
 
 void InstallApp::Main(int argc, char* argv[]) {
   INITAPPRES(ResId(kApplicationResource));
-  if (argc != 3 || std::strcmp(argv[1], "qubinst") != 0) return;
+  if (argc != 3 || std::strcmp(argv[1], kInstallerArgument) != 0) return;
   InitAppFont();
 
   mainWindow = new (std::nothrow) InstallAppWindow(nullptr, 0x540);

@@ -19,6 +19,7 @@
 #include "setup/dialogs/installpath.h"
 #include "setup/dialogs/simpledlg.h"
 #include "setup/installwin.h"
+#include "shared/distfiles.h"
 
 namespace {
 
@@ -30,9 +31,6 @@ constexpr int kCopyBufferSize = 300;
 // directories, the members of its archive and the command file. A longer
 // one is no list of the starter's, and is not held in memory.
 constexpr size_t kLongestListFile = 1 << 20;
-
-// The name of the list file, and of its copy in the target directory.
-const char* const kListFileName = "qubinst.tmp";
 
 // The result of Execute, compared as the 16-bit value it is.
 BOOL GoesOn(int result) { return static_cast<unsigned short>(result) == 1; }
@@ -77,7 +75,7 @@ String PathIn(const DirEntry& directory, const char* name) {
 }  // namespace
 
 void InstallAppWindow::Install() {
-  const String infPath = String(sourceDir) + String("qubsetup.inf");
+  const String infPath = String(sourceDir) + String(kSetupDescriptionName);
   if (!reader.Read(infPath)) {
     app.ErrorExit(infPath);
     return;

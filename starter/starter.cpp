@@ -19,6 +19,7 @@
 #include "ar/ar.h"
 #include "platform/os/hostfs.h"
 #include "platform/os/os2.h"
+#include "shared/distfiles.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ void GetTempDirectory() {
 }
 
 bool holds_setup_description(const char* dir) {
-  char* path = concat(dir, "qubsetup.inf");
+  char* path = concat(dir, kSetupDescriptionName);
   bool found = host_access(path, 0) == 0;
   free(path);
   return found;
@@ -261,14 +262,14 @@ bool write_list_file(const char* path) {
   fprintf(listFile, "%s\n", tempDir);
   fprintf(listFile, "%s\n", sourceDir);
 
-  char* archive = concat(sourceDir, "qub_inst.ar_");
+  char* archive = concat(sourceDir, kBootArchiveName);
   const bool opened = Extract(archive, tempDir) != 0;
   if (!opened) fprintf(stderr, "\ncannot open %s\n", archive);
   const unsigned long skipped = opened ? GetSkippedCount() : 0;
   if (skipped != 0) fprintf(stderr, "\ncannot unpack %lu member(s) of %s\n", skipped, archive);
   free(archive);
 
-  fputs("istarter.cmd\n", listFile);
+  fprintf(listFile, "%s\n", kCommandFileName);
   const bool written = close_output(path);
   return opened && skipped == 0 && written;
 }
@@ -296,7 +297,7 @@ bool write_command_file(const char* path) {
     else
       fprintf(listFile, "cd %s\n", separator);
   }
-  fprintf(listFile, "_install.exe qubinst %squbinst.tmp\n", tempDir);
+  fprintf(listFile, "%s %s %s%s\n", kInstallerFileName, kInstallerArgument, tempDir, kListFileName);
   return close_output(path);
 }
 
@@ -342,8 +343,8 @@ int main(int, char** argv) {
   SetProgressNotifyFunc(ConsoleProgressNotify);
 
   // The session starts only on a complete list file and command file.
-  char* listPath = concat(tempDir, "qubinst.tmp");
-  char* commandFile = concat(tempDir, "istarter.cmd");
+  char* listPath = concat(tempDir, kListFileName);
+  char* commandFile = concat(tempDir, kCommandFileName);
   const bool started =
       write_list_file(listPath) && write_command_file(commandFile) && start_session(commandFile);
 

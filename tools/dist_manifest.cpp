@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "shared/distfiles.h"
+
 namespace {
 
 // The setup description reader reads a line of at most this many
@@ -39,8 +41,9 @@ bool plain_file_name(const std::string& name) {
 // name would replace one, or be taken for a disk's label.
 bool distribution_file(const std::string& name) {
   const std::string upper = upper_case(name);
-  if (upper == "QUBINST1" || upper == "QUB_INST.AR_" || upper == "QUBSETUP.INF") return true;
-  const std::string label = "QUBDISK.";
+  for (const char* own : {kStarterFileName, kBootArchiveName, kSetupDescriptionName})
+    if (upper == upper_case(own)) return true;
+  const std::string label = upper_case(kDiskLabelPrefix);
   return upper.size() > label.size() && upper.compare(0, label.size(), label) == 0 &&
          upper.find_first_not_of("0123456789", label.size()) == std::string::npos;
 }
@@ -85,7 +88,7 @@ std::string member_key(const std::string& name) {
 
 // The files that the starter writes beside the bootstrap archive's members:
 // the installer that mkdist adds, the list file and the command file.
-const char* const kStarterFiles[] = {"_install.exe", "qubinst.tmp", "istarter.cmd"};
+const char* const kStarterFiles[] = {kInstallerFileName, kListFileName, kCommandFileName};
 
 bool parse_disk(const std::string& text, int& disk) {
   if (text.empty() || text.size() > 4) return false;
@@ -179,9 +182,10 @@ class Parser {
         parts_line += 1 + part.name.size();
       }
       if (parts_line > kSetupLineLimit)
-        return fail("the parts line of qubsetup.inf would take up to " +
-                    std::to_string(parts_line) + " characters, more than the " +
-                    std::to_string(kSetupLineLimit) + " that the installer reads as one line");
+        return fail(std::string("the parts line of ") + kSetupDescriptionName +
+                    " would take up to " + std::to_string(parts_line) +
+                    " characters, more than the " + std::to_string(kSetupLineLimit) +
+                    " that the installer reads as one line");
     } else {
       return fail("archive needs \"disk\" or \"parts\"");
     }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/distfiles.h"
 #include "tools/archive_writer.h"
 #include "tools/dist_manifest.h"
 
@@ -162,21 +163,21 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(disk_dir(scratch_dir, disk), ec);
     if (ec) fail("cannot create " + disk_dir(scratch_dir, disk).string());
-    write_file(disk_dir(scratch_dir, disk) / ("qubdisk." + std::to_string(disk)),
+    write_file(disk_dir(scratch_dir, disk) / (kDiskLabelPrefix + std::to_string(disk)),
                "QUB V1.3 Disk " + std::to_string(disk) + "\r\n");
   }
 
   fs::path disk1 = disk_dir(scratch_dir, 1);
   std::error_code ec;
-  fs::copy_file(own_directory() / "QUBINST1", disk1 / "QUBINST1",
+  fs::copy_file(own_directory() / kStarterFileName, disk1 / kStarterFileName,
                 fs::copy_options::overwrite_existing, ec);
-  if (ec) fail("cannot copy QUBINST1: " + ec.message());
+  if (ec) fail(std::string("cannot copy ") + kStarterFileName + ": " + ec.message());
 
-  std::vector<DistMember> boot{{"_install.exe", installer}};
+  std::vector<DistMember> boot{{kInstallerFileName, installer}};
   boot.insert(boot.end(), manifest.boot.begin(), manifest.boot.end());
-  write_archive(disk1 / "qub_inst.ar_", boot);
+  write_archive(disk1 / kBootArchiveName, boot);
 
-  write_file(disk1 / "qubsetup.inf", write_product_archives(manifest, scratch_dir));
+  write_file(disk1 / kSetupDescriptionName, write_product_archives(manifest, scratch_dir));
 
   fs::rename(scratch_dir, out_dir, ec);
   if (ec) fail("cannot move the distribution to " + out_dir.string() + ": " + ec.message());

@@ -7,6 +7,7 @@
 #include "platform/tools/direntry.h"
 #include "setup/app.h"
 #include "setup/dialogs/dialogtools.h"
+#include "shared/distfiles.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ BOOL InsertDiskDialog::IsInserted(Window* parent, int disk, String& path) {
     return FALSE;
   }
   // The disk is known by its label file alone; what it holds is not read.
-  entry += DirEntry(String("qubdisk.") + String(disk));
+  entry += DirEntry(String(kDiskLabelPrefix) + String(disk));
   FILE* label = host_fopen(entry.GETFULL(), "r");
   if (!label) return FALSE;
   std::fclose(label);
