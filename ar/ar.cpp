@@ -91,7 +91,7 @@ int read_member_header() {
     error("Header sum error");
   compsize = static_cast<uint32_t>(get_header_field(HDR_COMPSIZE, 4));
   origsize = static_cast<uint32_t>(get_header_field(HDR_ORIGSIZE, 4));
-  member_crc = static_cast<uint32_t>(get_header_field(header_size - 5, 2));
+  member_crc = static_cast<uint32_t>(get_header_field(header_size - HDR_CRC_BACK, 2));
   header_buf[HDR_NAME + header_buf[HDR_NAMELEN]] = 0;
   return 1;
 }
@@ -123,12 +123,13 @@ static bool has_control_character(const char* name) {
 
 static bool method_accepted() {
   const unsigned char* m = header_buf + HDR_METHOD;
-  const bool letter_ok = m[3] == '0' || m[3] == '4' || m[3] == '5';
+  const unsigned char letter = header_buf[HDR_METHOD_LETTER];
+  const bool letter_ok = letter == '0' || letter == '4' || letter == '5';
   return letter_ok && m[0] == '-' && m[1] == 'l' && m[2] == 'h' && m[4] == '-';
 }
 
 static void skip_extended_headers() {
-  unsigned int size = static_cast<unsigned int>(get_header_field(header_size - 2, 2));
+  unsigned int size = static_cast<unsigned int>(get_header_field(header_size - HDR_EXTLEN_BACK, 2));
   while (size != 0) {
     compsize -= size;
     if (fseek(arcfile, static_cast<long>(size) - 2, SEEK_CUR) != 0) error("Can't read");
@@ -179,7 +180,7 @@ void extract_member(int to_file, const char* dest_dir) {
     return;
   }
   skip_extended_headers();
-  const bool stored = header_buf[HDR_METHOD + 3] == '0';
+  const bool stored = header_buf[HDR_METHOD_LETTER] == '0';
   if (!stored) decode_start();
   if (StartNotify != nullptr) StartNotify(name, compsize, origsize);
 
@@ -255,7 +256,7 @@ int GetFileCount(const char* archive) {
 
 void write_member_header() {
   putc(header_size, outfile);
-  put_header_field(header_size - 5, 2, member_crc);
+  put_header_field(header_size - HDR_CRC_BACK, 2, member_crc);
   header_sum = static_cast<uint8_t>(header_checksum());
   putc(header_sum, outfile);
   fwrite_crc(header_buf, header_size, outfile);

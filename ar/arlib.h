@@ -8,8 +8,29 @@
 
 #include "ar/ar.h"
 
+// ---- The lh5 method: numbers of the format that several modules share -----
+constexpr int DICSIZ = 8192;   // the window: a match reaches at most this far back
+constexpr int MAXMATCH = 256;  // the longest match
+constexpr int THRESHOLD = 3;   // the shortest match; shorter ones are sent as literals
+// Literal/length symbols below FIRST_MATCH_SYMBOL are literal bytes; a match
+// of length L is the symbol L + LENGTH_SYMBOL_OFFSET (253).
+constexpr int FIRST_MATCH_SYMBOL = 256;
+constexpr int LENGTH_SYMBOL_OFFSET = FIRST_MATCH_SYMBOL - THRESHOLD;
+constexpr int MAX_CODE_LEN = 16;  // the longest Huffman code, in bits
+
+// Widths of a block header's fields: the block size, and the count of each
+// code's lengths (which, when 0, is followed by the code's single symbol in
+// the same width). After NT_ZERO_RUN_AT lengths of the code-length code, 2
+// bits give a run of zero lengths; the position code has no such run.
+constexpr int BLOCK_SIZE_BITS = 16;
+constexpr int NT_COUNT_BITS = 5;
+constexpr int NC_COUNT_BITS = 9;
+constexpr int NP_COUNT_BITS = 4;
+constexpr int NT_ZERO_RUN_AT = 3;
+constexpr int NO_ZERO_RUN = -1;
+
 // ---- AR: archive streams, member header, extraction ----------------------
-constexpr int CHUNK_SIZE = 8192;
+constexpr int CHUNK_SIZE = DICSIZ;  // the unit of member data; the decoder's window
 
 extern FILE* arcfile;  // the open archive
 extern FILE* outfile;  // output of the current member / compressed stream
@@ -25,9 +46,13 @@ extern uint32_t crc;                   // running CRC-16
 extern uint8_t abort_flag;
 extern unsigned char chunk_buf[CHUNK_SIZE];  // data chunks; the decoder's window
 
-// Indices into header_buf of the basic header's fixed fields (offset - 2).
-// The CRC lies at H - 5, the first extended-header length at H - 2.
-constexpr int HDR_METHOD = 0;  // 5 bytes "-lhX-"
+// A basic header is its size H and its checksum, then the H bytes that
+// header_buf holds: index = member offset - HDR_LEAD.
+constexpr int HDR_LEAD = 2;
+constexpr int HDR_MAX_SIZE = 255;  // the largest H
+// Indices into header_buf of the basic header's fixed fields.
+constexpr int HDR_METHOD = 0;                      // 5 bytes "-lhX-"
+constexpr int HDR_METHOD_LETTER = HDR_METHOD + 3;  // X: '0' stored, '4' or '5' compressed
 constexpr int HDR_COMPSIZE = 5;
 constexpr int HDR_ORIGSIZE = 9;
 constexpr int HDR_TIME = 13;
@@ -35,7 +60,13 @@ constexpr int HDR_ATTRIBUTE = 17;
 constexpr int HDR_LEVEL = 18;
 constexpr int HDR_NAMELEN = 19;
 constexpr int HDR_NAME = 20;
-constexpr int HDR_TAIL = 5;                        // CRC, system id and first extended length
+// The tail's fields lie back from H, whatever the name's length: the CRC
+// (2 bytes) at H - 5, the system id at H - 3, the first extended-header
+// length (2 bytes) at H - 2.
+constexpr int HDR_CRC_BACK = 5;
+constexpr int HDR_SYSTEM_BACK = 3;
+constexpr int HDR_EXTLEN_BACK = 2;
+constexpr int HDR_TAIL = HDR_CRC_BACK;             // bytes of the tail
 constexpr int HDR_MIN_SIZE = HDR_NAME + HDR_TAIL;  // H of a member with an empty name
 
 int read_member_header();
@@ -87,9 +118,9 @@ void decode_start();
 void decode(unsigned int count, unsigned char* buffer);
 
 // ---- HUF: code lengths and tables shared by decoder and block encoder -----
-constexpr int NC = 510;  // literal/length alphabet
-constexpr int NP = 14;   // position alphabet
-constexpr int NT = 19;   // code-length alphabet
+constexpr int NC = FIRST_MATCH_SYMBOL + MAXMATCH - THRESHOLD + 1;  // literal/length alphabet: 510
+constexpr int NP = 14;                                             // position alphabet
+constexpr int NT = 19;                                             // code-length alphabet
 extern unsigned char char_len[NC];
 extern unsigned char aux_len[NT];
 extern uint16_t left[2 * NC - 1];

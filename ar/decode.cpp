@@ -4,7 +4,7 @@
 
 #include "ar/huf_tables.h"
 
-constexpr unsigned int WINDOW_MASK = CHUNK_SIZE - 1;
+constexpr unsigned int WINDOW_MASK = DICSIZ - 1;
 
 static int32_t copy_left;      // bytes of the current match still to copy
 static unsigned int copy_pos;  // window position of the next byte to copy
@@ -103,12 +103,12 @@ void decode(unsigned int count, unsigned char* buffer) {
     }
     symbols_left--;
     const unsigned int c = next_char(bits);
-    if (c < 256) {
+    if (c < FIRST_MATCH_SYMBOL) {
       buffer[r++] = static_cast<unsigned char>(c);
       if (r == count) break;
       continue;
     }
-    const unsigned int length = c - 253;
+    const unsigned int length = c - LENGTH_SYMBOL_OFFSET;
     const unsigned int from = (r - next_position(bits) - 1) & WINDOW_MASK;
     if (length <= count - r && copy_short_match(buffer, r, from, length)) {
       r += length;

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int DICSIZ = 8192;  // window size, the distance limit
-constexpr int MAXMATCH = 256;
-constexpr int THRESHOLD = 3;  // shorter matches are sent as literals
 constexpr int WINDOW_SIZE = 2 * DICSIZ + MAXMATCH;
 constexpr int HEAD_COUNT = 1 << 16;
 constexpr int HEAD_BASE = 2 * DICSIZ;  // the first list head
@@ -362,7 +359,7 @@ void encode() {
     if (match_len > last_len || last_len < THRESHOLD) {
       output(window_buf[cur_pos - 1], 0);
     } else {
-      output(static_cast<unsigned int>(last_len + 253),
+      output(static_cast<unsigned int>(last_len + LENGTH_SYMBOL_OFFSET),
              static_cast<unsigned int>(cur_pos - last_pos - 2) & (DICSIZ - 1));
       while (--last_len > 0) next_match();
       if (match_len > lookahead) match_len = lookahead;

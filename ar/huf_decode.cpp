@@ -12,8 +12,6 @@ uint16_t char_table[1 << CHAR_TABLE_BITS];
 uint16_t aux_table[1 << AUX_TABLE_BITS];
 uint32_t block_left;
 
-constexpr int MAX_CODE_LEN = 16;
-
 void huf_decode_start() {
   init_getbits();
   block_left = 0;
@@ -61,9 +59,9 @@ void read_aux_lengths(int n, int count_bits, int special) {
 void read_char_lengths() {
   BitReader r;
   r.load();
-  const int count = static_cast<int>(r.getbits(9));
+  const int count = static_cast<int>(r.getbits(NC_COUNT_BITS));
   if (count == 0) {
-    set_single_symbol(char_table, char_len, r.getbits(9), NC);
+    set_single_symbol(char_table, char_len, r.getbits(NC_COUNT_BITS), NC);
     r.store();
     return;
   }
@@ -90,10 +88,10 @@ void read_char_lengths() {
 }
 
 void read_block_header() {
-  block_left = getbits(16);
-  read_aux_lengths(NT, 5, 3);
+  block_left = getbits(BLOCK_SIZE_BITS);
+  read_aux_lengths(NT, NT_COUNT_BITS, NT_ZERO_RUN_AT);
   read_char_lengths();
-  read_aux_lengths(NP, 4, -1);
+  read_aux_lengths(NP, NP_COUNT_BITS, NO_ZERO_RUN);
 }
 
 unsigned int decode_c() {

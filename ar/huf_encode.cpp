@@ -35,7 +35,8 @@ void huf_encode_start() {
   init_putbits();
 }
 
-// Queues a literal (c < 256) or a match (c = length + 253, p = distance - 1).
+// Queues a literal (c < FIRST_MATCH_SYMBOL) or a match (c = length +
+// LENGTH_SYMBOL_OFFSET, p = distance - 1).
 // A block is written only at a group boundary, with at most 24 bytes free.
 void output(unsigned int c, unsigned int p) {
   flag_bit >>= 1;
@@ -51,7 +52,7 @@ void output(unsigned int c, unsigned int p) {
   }
   block_buf[block_fill++] = static_cast<unsigned char>(c);
   char_freq[c]++;
-  if (c >= 256) {
+  if (c >= FIRST_MATCH_SYMBOL) {
     block_buf[flag_index] |= static_cast<unsigned char>(flag_bit);
     block_buf[block_fill++] = static_cast<unsigned char>(p >> 8);
     block_buf[block_fill++] = static_cast<unsigned char>(p);
@@ -110,7 +111,7 @@ void count_aux_freqs() {
 
 void write_char_lengths() {
   const int n = char_length_count();
-  putbits(9, static_cast<unsigned int>(n));
+  putbits(NC_COUNT_BITS, static_cast<unsigned int>(n));
   walk_char_lengths(n, [](int s, int extra_bits, int extra) {
     putbits(aux_len[s], aux_code[s]);
     if (extra_bits != 0) putbits(extra_bits, static_cast<unsigned int>(extra));
@@ -148,30 +149,30 @@ void put_position(unsigned int p) {
 void flush_block() {
   const int root = make_tree(NC, char_freq, char_len, char_code);
   const unsigned int size = char_freq[root];  // items in the block
-  putbits(16, size);
+  putbits(BLOCK_SIZE_BITS, size);
   if (root >= NC) {
     count_aux_freqs();
     const int r = make_tree(NT, aux_freq, aux_len, aux_code);
     if (r >= NT) {
-      write_aux_lengths(NT, 5, 3);
+      write_aux_lengths(NT, NT_COUNT_BITS, NT_ZERO_RUN_AT);
     } else {
-      putbits(5, 0);
-      putbits(5, static_cast<unsigned int>(r));
+      putbits(NT_COUNT_BITS, 0);
+      putbits(NT_COUNT_BITS, static_cast<unsigned int>(r));
     }
     write_char_lengths();
   } else {
     // One symbol only: it costs no bits per item.
-    putbits(5, 0);
-    putbits(5, 0);
-    putbits(9, 0);
-    putbits(9, static_cast<unsigned int>(root));
+    putbits(NT_COUNT_BITS, 0);
+    putbits(NT_COUNT_BITS, 0);
+    putbits(NC_COUNT_BITS, 0);
+    putbits(NC_COUNT_BITS, static_cast<unsigned int>(root));
   }
   const int r = make_tree(NP, pos_freq, aux_len, aux_code);
   if (r >= NP) {
-    write_aux_lengths(NP, 4, -1);
+    write_aux_lengths(NP, NP_COUNT_BITS, NO_ZERO_RUN);
   } else {
-    putbits(4, 0);
-    putbits(4, static_cast<unsigned int>(r));
+    putbits(NP_COUNT_BITS, 0);
+    putbits(NP_COUNT_BITS, static_cast<unsigned int>(r));
   }
 
   uint32_t k = 0;
@@ -182,7 +183,7 @@ void flush_block() {
     else
       flags <<= 1;
     if (flags & 0x80) {
-      put_char(block_buf[k] + 256);
+      put_char(block_buf[k] + FIRST_MATCH_SYMBOL);
       put_position(block_buf[k + 1] * 256u + block_buf[k + 2]);
       k += 3;
     } else {

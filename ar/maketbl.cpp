@@ -4,26 +4,28 @@
 // Codes of up to `width` bits fill table entries directly; a longer code
 // starts at the entry of its first `width` bits and continues through the
 // nodes of left/right, numbered from n upward. An incomplete code (or one
-// with lengths above 16) cannot be decoded and ends the process.
+// with lengths above MAX_CODE_LEN) cannot be decoded and ends the process.
+// Codes are left-aligned in MAX_CODE_LEN bits until they become table indices.
 void make_table(int n, unsigned char* lengths, int width, unsigned short* table) {
-  uint32_t count[17] = {};
+  uint32_t count[MAX_CODE_LEN + 1] = {};
   for (int i = 0; i < n; i++) {
-    if (lengths[i] > 16) error("Bad table");
+    if (lengths[i] > MAX_CODE_LEN) error("Bad table");
     count[lengths[i]]++;
   }
 
-  uint32_t start[18];
+  uint32_t start[MAX_CODE_LEN + 2];
   start[1] = 0;
-  for (int len = 1; len <= 16; len++) start[len + 1] = start[len] + (count[len] << (16 - len));
-  if (start[17] != (1u << 16)) error("Bad table");
+  for (int len = 1; len <= MAX_CODE_LEN; len++)
+    start[len + 1] = start[len] + (count[len] << (MAX_CODE_LEN - len));
+  if (start[MAX_CODE_LEN + 1] != (1u << MAX_CODE_LEN)) error("Bad table");
 
-  const int shift = 16 - width;
-  uint32_t weight[17];
+  const int shift = MAX_CODE_LEN - width;
+  uint32_t weight[MAX_CODE_LEN + 1];
   for (int len = 1; len <= width; len++) {
     start[len] >>= shift;
     weight[len] = 1u << (width - len);
   }
-  for (int len = width + 1; len <= 16; len++) weight[len] = 1u << (16 - len);
+  for (int len = width + 1; len <= MAX_CODE_LEN; len++) weight[len] = 1u << (MAX_CODE_LEN - len);
 
   const uint32_t table_size = 1u << width;
   for (uint32_t i = start[width + 1] >> shift; i < table_size; i++) table[i] = 0;
@@ -38,7 +40,7 @@ void make_table(int n, unsigned char* lengths, int width, unsigned short* table)
     } else {
       const uint32_t code = start[len];
       unsigned short* p = &table[code >> shift];
-      uint32_t bit = 1u << (15 - width);
+      uint32_t bit = 1u << (MAX_CODE_LEN - 1 - width);
       for (int k = len - width; k > 0; k--) {
         if (*p == 0) {
           left[next_node] = right[next_node] = 0;

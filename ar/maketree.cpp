@@ -3,8 +3,8 @@
 
 static short heap[NC + 1];  // min-heap of symbols and nodes, entries 1..heap_size
 static int heap_size;
-static uint16_t depth_count[17];  // leaves per code length 0..16
-static int cur_depth;             // depth of the tree walk in count_depths
+static uint16_t depth_count[MAX_CODE_LEN + 1];  // leaves per code length 0..16
+static int cur_depth;                           // depth of the tree walk in count_depths
 
 // The current make_tree call.
 static int tree_n;
@@ -29,7 +29,7 @@ static void sift_down(int i) {
 
 static void count_depths(int node) {
   if (node < tree_n) {
-    depth_count[cur_depth < 16 ? cur_depth : 16]++;
+    depth_count[cur_depth < MAX_CODE_LEN ? cur_depth : MAX_CODE_LEN]++;
   } else {
     cur_depth++;
     count_depths(left[node]);
@@ -42,15 +42,16 @@ static void count_depths(int node) {
 // at most 16 bits, and hands the lengths out along the leaf order: the least
 // frequent symbols get the longest codes.
 static void limit_lengths(int root) {
-  for (int i = 0; i <= 16; i++) depth_count[i] = 0;
+  for (int i = 0; i <= MAX_CODE_LEN; i++) depth_count[i] = 0;
   count_depths(root);
 
   uint32_t total = 0;
-  for (int i = 1; i <= 16; i++) total += static_cast<uint32_t>(depth_count[i]) << (16 - i);
-  while (total != 65536) {
+  for (int i = 1; i <= MAX_CODE_LEN; i++)
+    total += static_cast<uint32_t>(depth_count[i]) << (MAX_CODE_LEN - i);
+  while (total != (1u << MAX_CODE_LEN)) {
     fputs("17", stderr);
-    depth_count[16]--;
-    for (int i = 15; i >= 1; i--) {
+    depth_count[MAX_CODE_LEN]--;
+    for (int i = MAX_CODE_LEN - 1; i >= 1; i--) {
       if (depth_count[i] != 0) {
         depth_count[i]--;
         depth_count[i + 1] += 2;
@@ -60,16 +61,16 @@ static void limit_lengths(int root) {
     total--;
   }
 
-  for (int i = 16; i >= 1; i--)
+  for (int i = MAX_CODE_LEN; i >= 1; i--)
     for (int k = depth_count[i]; k > 0; k--)
       tree_len[*leaf_cursor++] = static_cast<unsigned char>(i);
 }
 
 // Canonical codes: shorter codes first, equal lengths in symbol order.
 static void assign_codes(int n, unsigned char* len, unsigned short* code) {
-  uint16_t start[18];
+  uint16_t start[MAX_CODE_LEN + 2];
   start[1] = 0;
-  for (int i = 1; i <= 16; i++)
+  for (int i = 1; i <= MAX_CODE_LEN; i++)
     start[i + 1] = static_cast<uint16_t>((start[i] + depth_count[i]) << 1);
   for (int i = 0; i < n; i++)
     if (len[i] > 0) code[i] = start[len[i]]++;

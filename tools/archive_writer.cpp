@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int MAX_NAME = 255 - HDR_MIN_SIZE;
+constexpr int MAX_NAME = HDR_MAX_SIZE - HDR_MIN_SIZE;
 
 // MS-DOS date and time of the file's last change, local time.
 uint32_t dos_time_stamp(const std::string& file) {
@@ -42,8 +42,8 @@ void build_header(const std::string& name, char method, uint32_t time_stamp) {
   header_buf[HDR_NAMELEN] = static_cast<unsigned char>(n);
   for (int i = 0; i < n; i++)
     header_buf[HDR_NAME + i] = static_cast<unsigned char>(name[static_cast<size_t>(i)]);
-  header_buf[header_size - 3] = 'M';
-  put_header_field(header_size - 2, 2, 0);  // no extended headers
+  header_buf[header_size - HDR_SYSTEM_BACK] = 'M';
+  put_header_field(header_size - HDR_EXTLEN_BACK, 2, 0);  // no extended headers
 }
 
 // Writes one member at the end of outfile: room for the header, the data
@@ -59,7 +59,7 @@ bool add_member(const ArchiveWriterMember& m, std::string& error) {
     return false;
   }
   const long header_pos = ftell(outfile);
-  const long data_pos = header_pos + static_cast<long>(m.name.size()) + HDR_MIN_SIZE + 2;
+  const long data_pos = header_pos + static_cast<long>(m.name.size()) + HDR_MIN_SIZE + HDR_LEAD;
   fseek(outfile, data_pos, SEEK_SET);
 
   compsize = origsize = crc = 0;

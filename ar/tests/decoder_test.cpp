@@ -175,14 +175,14 @@ TEST_F(DecoderTest, BitReaderReadsOnesPastTheEndOfTheFile) {
 TEST_F(DecoderTest, AuxLengthsWithExtensionBitsAndZeroRun) {
   BitWriter w;
   // Position code of 12 lengths: 11 (three 1 bits, four 1 bits, a 0 bit), 11, then 1..10.
-  w.put(4, 12);
+  w.put(NP_COUNT_BITS, 12);
   w.put(3, 7);
   w.put(4, 0xF);
   w.put(1, 0);
   w.put_aux_length(11);
   for (unsigned int l = 1; l <= 10; l++) w.put_aux_length(l);
   // Code-length code of 5 lengths: 1, 2, 2, then a run of two zeros.
-  w.put(5, 5);
+  w.put(NT_COUNT_BITS, 5);
   w.put_aux_length(1);
   w.put_aux_length(2);
   w.put_aux_length(2);
@@ -191,13 +191,13 @@ TEST_F(DecoderTest, AuxLengthsWithExtensionBitsAndZeroRun) {
   open_data(w.finish(), 100);
   init_getbits();
 
-  read_aux_lengths(NP, 4, -1);
+  read_aux_lengths(NP, NP_COUNT_BITS, NO_ZERO_RUN);
   EXPECT_EQ(aux_len[0], 11);
   EXPECT_EQ(aux_len[1], 11);
   for (int i = 2; i < 12; i++) EXPECT_EQ(aux_len[i], i - 1);
   EXPECT_EQ(aux_len[12], 0);
 
-  read_aux_lengths(NT, 5, 3);
+  read_aux_lengths(NT, NT_COUNT_BITS, NT_ZERO_RUN_AT);
   const unsigned char expected[NT] = {1, 2, 2};
   for (int i = 0; i < NT; i++) EXPECT_EQ(aux_len[i], expected[i]) << i;
   EXPECT_EQ(getbits(8), 0xA5u);
@@ -207,13 +207,13 @@ TEST_F(DecoderTest, AuxLengthsWithExtensionBitsAndZeroRun) {
 
 // The block header of single-symbol codes: every symbol is c, costing no bits.
 void single_symbol_block(BitWriter& w, unsigned int symbols, unsigned int c) {
-  w.put(16, symbols);
-  w.put(5, 0);
-  w.put(5, 0);
-  w.put(9, 0);
-  w.put(9, c);
-  w.put(4, 0);
-  w.put(4, 0);
+  w.put(BLOCK_SIZE_BITS, symbols);
+  w.put(NT_COUNT_BITS, 0);
+  w.put(NT_COUNT_BITS, 0);
+  w.put(NC_COUNT_BITS, 0);
+  w.put(NC_COUNT_BITS, c);
+  w.put(NP_COUNT_BITS, 0);
+  w.put(NP_COUNT_BITS, 0);
 }
 
 TEST_F(DecoderTest, SingleSymbolBlocksConsumeNoBitsPerSymbol) {
@@ -350,16 +350,16 @@ class PlainDecoder {
       while (left_ > 0) {
         left_--;
         buffer[r] = buffer[pos_];
-        pos_ = (pos_ + 1) & 0x1FFF;
+        pos_ = (pos_ + 1) & (DICSIZ - 1);
         if (++r == count) return;
       }
       const unsigned int c = decode_c();
-      if (c < 256) {
+      if (c < FIRST_MATCH_SYMBOL) {
         buffer[r] = static_cast<unsigned char>(c);
         if (++r == count) return;
       } else {
-        left_ = static_cast<int>(c) - 253;
-        pos_ = (r - decode_p() - 1) & 0x1FFF;
+        left_ = static_cast<int>(c) - LENGTH_SYMBOL_OFFSET;
+        pos_ = (r - decode_p() - 1) & (DICSIZ - 1);
       }
     }
   }
@@ -485,7 +485,7 @@ TEST_F(DecoderTest, DamagedBlockHeadersEndWithBadTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BitWriter w;
-    w.put(16, 100);
+    w.put(BLOCK_SIZE_BITS, 100);
     for (const auto& f : c.fields) w.put(f.first, f.second);
     w.put(32, 0);
     const std::string stream = w.finish();

@@ -101,7 +101,7 @@ TEST(Encode, RepeatedBlockIsFoundAcrossWindowSlides) {
 
   size_t pos = 0, i = 0;
   while (i < c.items.size() && pos < 5000) {
-    pos += c.items[i].c < 256 ? 1 : c.items[i].c - 253;
+    pos += c.items[i].c < FIRST_MATCH_SYMBOL ? 1 : c.items[i].c - LENGTH_SYMBOL_OFFSET;
     i++;
   }
   ASSERT_EQ(pos, 5000u);

@@ -52,7 +52,8 @@ class OutputStream {
   }
 };
 
-// One queued item: a literal (c < 256) or a match symbol with its position value.
+// One queued item: a literal (c < FIRST_MATCH_SYMBOL) or a match symbol with
+// its position value.
 struct Item {
   unsigned int c;
   unsigned int p;
@@ -61,14 +62,15 @@ struct Item {
 
 inline Item literal(unsigned char b) { return {b, 0}; }
 inline Item match(int length, int distance) {
-  return {static_cast<unsigned int>(length + 253), static_cast<unsigned int>(distance - 1)};
+  return {static_cast<unsigned int>(length + LENGTH_SYMBOL_OFFSET),
+          static_cast<unsigned int>(distance - 1)};
 }
 
 inline void PrintTo(const Item& item, std::ostream* os) {
-  if (item.c < 256)
+  if (item.c < FIRST_MATCH_SYMBOL)
     *os << "literal " << item.c;
   else
-    *os << "match " << item.c - 253 << " at " << item.p + 1;
+    *os << "match " << item.c - LENGTH_SYMBOL_OFFSET << " at " << item.p + 1;
 }
 
 // The items of the block buffer, in queued order.

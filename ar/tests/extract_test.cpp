@@ -366,7 +366,7 @@ TEST_F(ExtractTest, DamagedHeadersEndWithHeaderSumError) {
   std::string cut = good.substr(0, 20);
   // The name length runs into the CRC field; the checksum is made right.
   std::string long_name = good;
-  long_name[2 + HDR_NAMELEN] = static_cast<char>(long_name[2 + HDR_NAMELEN] + 1);
+  long_name[HDR_LEAD + HDR_NAMELEN] = static_cast<char>(long_name[HDR_LEAD + HDR_NAMELEN] + 1);
   long_name[1] = static_cast<char>(long_name[1] + 1);
   // H too small for the fixed fields.
   std::string tiny = "\x03";

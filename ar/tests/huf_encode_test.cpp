@@ -41,7 +41,8 @@ TEST(BlockEncoder, AllMatchBlockHolds5240Items) {
   OutputStream out;
   huf_encode_start();
   for (int i = 0; i < 5240; i++)
-    output(static_cast<unsigned int>(256 + i % 254), static_cast<unsigned int>(i * 37 % 8192));
+    output(static_cast<unsigned int>(FIRST_MATCH_SYMBOL + i % 254),
+           static_cast<unsigned int>(i * 37 % DICSIZ));
   EXPECT_EQ(compsize, 0u);
   EXPECT_EQ(block_fill, 655u * 25);
   output(300, 5);
@@ -142,7 +143,7 @@ std::vector<unsigned char> aux_lengths_stream(const std::vector<unsigned char>& 
 }
 
 TEST(BlockEncoder, CodeLengthsAboveSixUseOneBitsAndAZero) {
-  EXPECT_EQ(aux_lengths_stream({7, 6, 0, 0, 16}, NT, 5, 3),
+  EXPECT_EQ(aux_lengths_stream({7, 6, 0, 0, 16}, NT, NT_COUNT_BITS, NT_ZERO_RUN_AT),
             bits_to_bytes("00101"             // 5 lengths
                           "1110"              // 7
                           "110"               // 6
@@ -152,7 +153,7 @@ TEST(BlockEncoder, CodeLengthsAboveSixUseOneBitsAndAZero) {
 }
 
 TEST(BlockEncoder, PositionCodeHasNoZeroRunField) {
-  EXPECT_EQ(aux_lengths_stream({1, 2, 0, 0, 2}, NP, 4, -1),
+  EXPECT_EQ(aux_lengths_stream({1, 2, 0, 0, 2}, NP, NP_COUNT_BITS, NO_ZERO_RUN),
             bits_to_bytes("0101 001 010 000 000 010"));
 }
 

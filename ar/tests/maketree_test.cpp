@@ -88,21 +88,21 @@ TEST(MakeTree, SkewedCountsGiveCompleteCanonicalCode) {
     uint32_t kraft = 0;
     for (int i = 0; i < NC; i++) {
       ASSERT_EQ(c.len[i] != 0, counts[i] != 0) << "symbol " << i;
-      ASSERT_LE(c.len[i], 16);
-      if (c.len[i] != 0) kraft += 1u << (16 - c.len[i]);
+      ASSERT_LE(c.len[i], MAX_CODE_LEN);
+      if (c.len[i] != 0) kraft += 1u << (MAX_CODE_LEN - c.len[i]);
     }
-    EXPECT_EQ(kraft, 65536u);
+    EXPECT_EQ(kraft, 1u << MAX_CODE_LEN);
     if (deep) {
       EXPECT_NE(c.err, "");
     }
     // Canonical: within the left-aligned 16-bit code space, symbols come
     // in order of (length, symbol) without gaps.
     uint32_t next = 0;
-    for (int l = 1; l <= 16; l++) {
+    for (int l = 1; l <= MAX_CODE_LEN; l++) {
       for (int i = 0; i < NC; i++) {
         if (c.len[i] != l) continue;
-        EXPECT_EQ(static_cast<uint32_t>(c.code[i]) << (16 - l), next) << "symbol " << i;
-        next += 1u << (16 - l);
+        EXPECT_EQ(static_cast<uint32_t>(c.code[i]) << (MAX_CODE_LEN - l), next) << "symbol " << i;
+        next += 1u << (MAX_CODE_LEN - l);
       }
     }
   }

@@ -115,8 +115,8 @@ TEST(MemberHeader, WrittenHeaderReadsBack) {
   header_buf[HDR_LEVEL] = 1;
   header_buf[HDR_NAMELEN] = static_cast<unsigned char>(n);
   memcpy(header_buf + HDR_NAME, name, static_cast<size_t>(n));
-  header_buf[header_size - 3] = 'M';
-  put_header_field(header_size - 2, 2, 0);
+  header_buf[header_size - HDR_SYSTEM_BACK] = 'M';
+  put_header_field(header_size - HDR_EXTLEN_BACK, 2, 0);
   member_crc = 0xBEEF;
 
   outfile = fopen((dir / "h").c_str(), "wb");

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ar/arlib.h"
+
 void BitWriter::put(int n, uint32_t value) {
   for (int i = n - 1; i >= 0; i--) {
     acc_ = (acc_ << 1) | ((value >> i) & 1);
@@ -31,7 +33,7 @@ std::string BitWriter::finish() {
 std::vector<uint16_t> canonical_codes(const std::vector<uint8_t>& lengths) {
   std::vector<uint16_t> codes(lengths.size());
   uint32_t code = 0;
-  for (int len = 1; len <= 16; len++) {
+  for (int len = 1; len <= MAX_CODE_LEN; len++) {
     for (size_t s = 0; s < lengths.size(); s++)
       if (lengths[s] == len) codes[s] = static_cast<uint16_t>(code++);
     code <<= 1;
@@ -41,10 +43,10 @@ std::vector<uint16_t> canonical_codes(const std::vector<uint8_t>& lengths) {
 
 BlockWriter::BlockWriter(std::vector<uint8_t> char_len, std::vector<uint8_t> pos_len)
     : char_len_(std::move(char_len)), pos_len_(std::move(pos_len)) {
-  if (char_len_.size() != 510 || pos_len_.size() != 14)
+  if (char_len_.size() != NC || pos_len_.size() != NP)
     throw std::invalid_argument("alphabet sizes");
-  aux_len_.assign(19, 4);
-  for (int i = 13; i < 19; i++) aux_len_[i] = 5;
+  aux_len_.assign(NT, 4);
+  for (int i = 13; i < NT; i++) aux_len_[i] = 5;
   char_code_ = canonical_codes(char_len_);
   pos_code_ = canonical_codes(pos_len_);
   aux_code_ = canonical_codes(aux_len_);
@@ -58,14 +60,14 @@ static size_t used_count(const std::vector<uint8_t>& len) {
 }
 
 void BlockWriter::header(BitWriter& w, unsigned int symbols) const {
-  w.put(16, symbols);
-  w.put(5, 19);
-  for (int i = 0; i < 19; i++) {
+  w.put(BLOCK_SIZE_BITS, symbols);
+  w.put(NT_COUNT_BITS, NT);
+  for (int i = 0; i < NT; i++) {
     w.put_aux_length(aux_len_[i]);
-    if (i == 2) w.put(2, 0);
+    if (i + 1 == NT_ZERO_RUN_AT) w.put(2, 0);
   }
   const size_t n = used_count(char_len_);
-  w.put(9, static_cast<uint32_t>(n));
+  w.put(NC_COUNT_BITS, static_cast<uint32_t>(n));
   auto put_t = [&](unsigned int t) { w.put(aux_len_[t], aux_code_[t]); };
   for (size_t i = 0; i < n;) {
     if (char_len_[i] != 0) {
@@ -93,7 +95,7 @@ void BlockWriter::header(BitWriter& w, unsigned int symbols) const {
     }
   }
   const size_t np = used_count(pos_len_);
-  w.put(4, static_cast<uint32_t>(np));
+  w.put(NP_COUNT_BITS, static_cast<uint32_t>(np));
   for (size_t i = 0; i < np; i++) w.put_aux_length(pos_len_[i]);
 }
 
@@ -102,7 +104,7 @@ void BlockWriter::literal(BitWriter& w, unsigned int c) const {
 }
 
 void BlockWriter::match(BitWriter& w, unsigned int length, unsigned int distance) const {
-  const unsigned int c = length + 253;
+  const unsigned int c = length + LENGTH_SYMBOL_OFFSET;
   w.put(char_len_[c], char_code_[c]);
   const unsigned int p = distance - 1;
   unsigned int j = 0;
