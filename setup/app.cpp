@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <new>
 
 #include "platform/os/hostfs.h"
@@ -130,10 +129,10 @@ void InstallApp::ErrorExit(const char* description) {
 }
 
 void InstallApp::Delay(int seconds) {
-  const time_t start = time(nullptr);
+  const time_t start = ClockSeconds();
   time_t now;
   do {
-    now = time(nullptr);
+    now = ClockSeconds();
     RESCHEDULE();
   } while (now - start < seconds);
 }

@@ -2,9 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <ctime>
 #include <new>
 
+#include "platform/gui/clock.h"
 #include "setup/dialogs/dialogtools.h"
 
 int32_t Status::LongCount = 0;
@@ -25,7 +25,7 @@ char messageBuffer[kTextBufferSize];
 // The frame index runs through this many values.
 constexpr int32_t kFrameCount = 11;
 
-int32_t Now() { return static_cast<int32_t>(time(nullptr)); }
+int32_t Now() { return static_cast<int32_t>(ClockSeconds()); }
 
 // Shows the text of format and its arguments, cut to fit buffer, in the
 // status dialog through show; a null format shows the empty text.

@@ -6,6 +6,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/brushpen.h"
 #include "platform/gui/button.h"
+#include "platform/gui/clock.h"
 #include "platform/gui/color.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"

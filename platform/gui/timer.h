@@ -1,6 +1,7 @@
 // A repeating timer: its timeout link runs every timeout while it is
 // started, in whichever message loop runs (modal loops and RESCHEDULE
-// too). The handler may stop or delete the timer.
+// too). The handler may stop or delete the timer. A timer started while the
+// test clock runs follows that clock (platform/gui/clock.h).
 #ifndef PLATFORM_GUI_TIMER_H
 #define PLATFORM_GUI_TIMER_H
 
@@ -27,12 +28,17 @@ class Timer {
 
  private:
   void Timeout();
+  // On the test clock: the next tick, one timeout from now; the tick itself.
+  void SetTestTick();
+  void TestTick();
 
   QTimer* timer_;
   Link timeoutLink_;
   unsigned long timeout_ = 0;
   std::shared_ptr<bool> alive_;  // false once the timer is destroyed
   int handlersRunning_ = 0;
+  bool onTestClock_ = false;     // started on the test clock, not stopped since
+  unsigned long testAlarm_ = 0;  // the test clock's alarm of the next tick, or 0
 };
 
 #endif

@@ -185,4 +185,31 @@ TEST_F(AppTest, DelayOfZeroOrLessDispatchesOnceAndReturns) {
   }
 }
 
+// Delay ends as soon as the whole-second clock has moved on by its
+// seconds, however little time that takes: a moment for Delay(1) that
+// starts just before a second ends.
+struct DelayCase {
+  const char* name;
+  unsigned long intoSecond;  // milliseconds of the second in which it starts
+  int seconds;
+};
+
+class DelayTest : public InstallerScene, public testing::WithParamInterface<DelayCase> {};
+
+TEST_P(DelayTest, EndsWhenTheSecondsCountHasMovedOn) {
+  constexpr time_t kSecond = 1500000000;
+  UseTestClock(kSecond);
+  AdvanceTestClock(GetParam().intoSecond);
+  app.Delay(GetParam().seconds);
+  const int64_t due = (kSecond + GetParam().seconds) * 1000;
+  EXPECT_GE(TestClockMilliseconds(), due);
+  EXPECT_LT(TestClockMilliseconds(), due + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, DelayTest,
+                         testing::Values(DelayCase{"OneFromTheStartOfASecond", 0, 1},
+                                         DelayCase{"OneFromTheEndOfASecond", 999, 1},
+                                         DelayCase{"TwoFromTheMiddleOfASecond", 500, 2}),
+                         CaseName());
+
 }  // namespace

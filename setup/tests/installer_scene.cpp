@@ -131,7 +131,8 @@ Step TextBox(const std::string& text) {
 
 Step Wait(unsigned short dialogId) {
   return [=](ModalView& view) {
-    if (!IsDialog(view, dialogId)) Stray(view, "a dialog");
+    if (!IsDialog(view, dialogId)) return Stray(view, "a dialog");
+    AdvanceTestClock(1000);
   };
 }
 

@@ -69,7 +69,8 @@ Step CancelledNotice();
 Step ErrorNotice(const std::string& description);
 // A box made from a text (no resource) with exactly this text: OK.
 Step TextBox(const std::string& text);
-// The dialog is there; the user does nothing in it.
+// The dialog is there; the user does nothing in it while a second passes
+// (the copy dialog starts its copy then).
 Step Wait(unsigned short dialogId);
 
 }  // namespace step

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,9 @@
 #include "setup/tests/nothrow_failure.h"
 
 namespace {
+
+// A whole second of the test clock.
+constexpr int32_t kStart = 2000000000;
 
 class StatusTest : public testing::Test {
  protected:
@@ -64,22 +66,22 @@ TEST_F(StatusTest, FrameIndexStandsStillWithoutALongOperation) {
 }
 
 TEST_F(StatusTest, FrameIndexMovesOnceASecondAndWrapsAfterTen) {
+  UseTestClock(kStart);
   Status::StartLongOperation();
   EXPECT_EQ(Status::Cup, 0);
-  // A second that has passed since the last move: the index moves once,
-  // however often it is asked within the current second.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    Status::Cup = 10;
-    Status::LastUpdate = 0;
-    const int32_t before = static_cast<int32_t>(time(nullptr));
+  EXPECT_EQ(Status::LastUpdate, kStart);
+  // Within the second in which the operation started, the index stands.
+  Status::Cup = 10;
+  Status::StillLongOperation();
+  EXPECT_EQ(Status::Cup, 10);
+  // Once a second has passed, it moves once, however often it is asked.
+  for (int32_t second = 1; second <= 2; ++second) {
+    AdvanceTestClock(1000);
     Status::StillLongOperation();
     Status::StillLongOperation();
-    if (static_cast<int32_t>(time(nullptr)) != before) continue;  // the clock moved meanwhile
-    EXPECT_EQ(Status::Cup, 0);
-    EXPECT_EQ(Status::LastUpdate, before);
-    return;
+    EXPECT_EQ(Status::Cup, second - 1) << second;
+    EXPECT_EQ(Status::LastUpdate, kStart + second) << second;
   }
-  FAIL() << "the clock moved during every attempt";
 }
 
 TEST_F(StatusTest, VeryLongOperationShowsItsDialogOverTheDisabledOwner) {

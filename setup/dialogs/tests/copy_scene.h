@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -40,11 +41,12 @@ class CopyScene : public testing::Test {
   // The host form of a path below the scratch directory.
   std::string Host(const std::string& relative) const { return HostForm(scratch / relative); }
 
-  // Lets the message loop run for a while, as time passes for the user.
-  static void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+  // Lets time pass for the user: the test clock moves on, and what comes
+  // due meanwhile runs, with all that it posts.
+  static void PassTime(unsigned long milliseconds) {
+    AdvanceTestClock(milliseconds);
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
   }
 
   TempDir scratch;

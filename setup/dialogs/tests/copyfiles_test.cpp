@@ -205,11 +205,13 @@ class CopyTest : public CopyScene {
 
 // --- Steps of the user ------------------------------------------------------
 
-// The copy dialog opens; the user watches it.
+// The copy dialog opens; the user watches it for the second after which
+// the copy starts.
 ScriptedUser::Step CopyDialogOpens() {
   return [](ModalView& view) {
     EXPECT_FALSE(view.IsMessBox());
     EXPECT_EQ(view.ResourceId(), DIA_COPYFILES);
+    AdvanceTestClock(1000);
   };
 }
 
@@ -402,7 +404,7 @@ TEST_F(CopyTest, CancelConfirmedInTheFirstSecondLeavesNothingToTick) {
   TwoDisks();
   user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then(step::ReallyExit(true));
   EXPECT_EQ(RunCopy(Host(Disk(1))), 0);
-  RunFor(1500);  // the start timer's second has passed: nothing reaches the deleted dialog
+  PassTime(1500);  // the start timer's second has passed: nothing reaches the deleted dialog
   EXPECT_TRUE(user.Done());
   EXPECT_TRUE(FilesBelow(Target()).empty());
 }
@@ -429,14 +431,14 @@ TEST_P(TickUnderQuestionTest, CopyDoesNotStartUnderTheQuestion) {
   TwoDisks();
   const bool yes = GetParam().yes;
   user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then([&](ModalView& box) {
-    RunFor(1500);
+    PassTime(1500);
     EXPECT_STREQ(dialog->aFixedText1.GETTEXT().GetStr(), "");
     EXPECT_TRUE(FilesBelow(Target()).empty());
     step::ReallyExit(yes)(box);
   });
   if (!yes) user.Then(InsertDisk(2, Host(Disk(2))));
   EXPECT_EQ(RunCopy(Host(Disk(1))), yes ? 0 : 1);
-  RunFor(1500);
+  PassTime(1500);
   EXPECT_TRUE(user.Done());
   if (yes) {
     EXPECT_TRUE(FilesBelow(Target()).empty());
