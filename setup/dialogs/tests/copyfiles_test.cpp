@@ -400,6 +400,17 @@ TEST_F(CopyTest, EndOfProgramRequestedDuringTheCopyStopsItAsCancelWould) {
   EXPECT_EQ(FilesBelow(Target()), std::set<std::string>{"QUB.EXE"});
 }
 
+TEST_F(CopyTest, CopyStartsOneSecondAfterTheDialogOpens) {
+  Describe("HLPQUB.AR_=100\n");  // no file of the chosen groups: done at once
+  user.Then([this](ModalView&) {
+    PassTime(999);
+    EXPECT_STREQ(dialog->aFixedText1.GETTEXT().GetStr(), "");
+    AdvanceTestClock(1);
+  });
+  EXPECT_EQ(RunCopy(Host("nowhere"), 1, 0, 1), 1);
+  EXPECT_TRUE(user.Done());
+}
+
 TEST_F(CopyTest, CancelConfirmedInTheFirstSecondLeavesNothingToTick) {
   TwoDisks();
   user.Then([](ModalView& view) { view.Click(RSC_CANCELBUTTON, 1); }).Then(step::ReallyExit(true));
