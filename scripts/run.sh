@@ -15,7 +15,9 @@ EOF
   exit 1
 fi
 bash scripts/deps.sh
-bash scripts/build.sh build
+# A warning of this machine's compiler does not stop the user's build, even
+# where scripts/test.sh has built with warnings as errors before.
+bash scripts/build.sh build -DQUB_WERROR=OFF
 # Builds the distribution and starts the installation from its first disk
 # with a fresh temporary directory. QUBINST1 unpacks _install and starts it
 # in a session of its own, then ends; the wizard goes on in that session,
