@@ -355,10 +355,20 @@ TEST_P(ZeroSizesTest, CopyGoesOn) {
   user.Then(CopyDialogOpens());
   EXPECT_EQ(RunCopy(Host(Disk(1))), 1);
   ExpectInstalled();
-  EXPECT_GE(finalSlider, 0);
-  EXPECT_LE(finalSlider, 100);
   if (zero) {
+    // No total to share: nothing adds to the progress, no picture follows
+    // the first.
     EXPECT_EQ(finalOverall, 0.0);
+    EXPECT_EQ(finalSlider, 0);
+    EXPECT_EQ(finalStage, 1);
+  } else {
+    // The join has no share to report; the members and the copied parts
+    // have theirs.
+    const double s = static_cast<double>(product.Size());
+    const double t = static_cast<double>(product.TempSize());
+    EXPECT_NEAR(finalOverall, 100.0 * (s + t) / s, 1e-9);
+    EXPECT_EQ(finalSlider, 100);
+    EXPECT_EQ(finalStage, 3);
   }
 }
 
