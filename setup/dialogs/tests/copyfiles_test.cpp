@@ -154,6 +154,15 @@ class CopyTest : public CopyScene {
     Describe(product.Description());
   }
 
+  // Every file of the standard product on disk 1, which is labelled.
+  void AllOnDiskOne() {
+    Label(1);
+    Put(Disk(1), "QUBMAIN.AR_", product.qubArchive);
+    Put(Disk(1), "HLPQUB.A01", product.hlpPart1);
+    Put(Disk(1), "HLPQUB.A02", product.hlpPart2);
+    Put(Disk(1), "EX_SAMPL.AR_", product.exArchive);
+  }
+
   // Every product file installed byte for byte, and nothing else there.
   void ExpectInstalled() {
     for (const auto* members : {&product.qub, &product.hlp, &product.ex})
@@ -258,12 +267,36 @@ TEST_F(CopyTest, TwoDisksWithASplitArchiveAcrossThem) {
   EXPECT_EQ(*window.copyBitmap->GETBITMAP().Image(), *Bitmap(ResId(kThirdCopyPicture)).Image());
 }
 
-TEST_F(CopyTest, AllInOneDirectoryAsksForNoOtherDisk) {
+// Split archives in the program's and the examples' groups: the total
+// holds each group's temporary size, so that the parts, counted twice,
+// take the overall figure to 100 * (S + 2T) / (S + T) as the help group's do.
+TEST_F(CopyTest, SplitArchivesOfTheFirstAndLastGroupsCountTheirTemporarySizes) {
   Label(1);
-  Put(Disk(1), "QUBMAIN.AR_", product.qubArchive);
-  Put(Disk(1), "HLPQUB.A01", product.hlpPart1);
-  Put(Disk(1), "HLPQUB.A02", product.hlpPart2);
-  Put(Disk(1), "EX_SAMPL.AR_", product.exArchive);
+  const std::string& qub = product.qubArchive;
+  const std::string& ex = product.exArchive;
+  Put(Disk(1), "QUBMAIN.A01", qub.substr(0, qub.size() / 2));
+  Put(Disk(1), "QUBMAIN.A02", qub.substr(qub.size() / 2));
+  Put(Disk(1), "HLPQUB.AR_", product.hlpArchive);
+  Put(Disk(1), "EX_SAMPL.A01", ex.substr(0, ex.size() / 3));
+  Put(Disk(1), "EX_SAMPL.A02", ex.substr(ex.size() / 3));
+  Describe("+QUBMAIN.A01+QUBMAIN.A02=" + std::to_string(qub.size()) +
+           "\nQUBMAIN.AR_=" + std::to_string(Product::SizeOf(product.qub)) +
+           "\nHLPQUB.AR_=" + std::to_string(Product::SizeOf(product.hlp)) +
+           "\n+EX_SAMPL.A01+EX_SAMPL.A02=" + std::to_string(ex.size()) +
+           "\nEX_SAMPL.AR_=" + std::to_string(Product::SizeOf(product.ex)) + "\n");
+  user.Then(CopyDialogOpens());
+  EXPECT_EQ(RunCopy(Host(Disk(1))), 1);
+  EXPECT_TRUE(user.Done());
+  ExpectInstalled();
+  const double s = static_cast<double>(product.Size());
+  const double t = static_cast<double>(qub.size() + ex.size());
+  EXPECT_NEAR(finalOverall, 100.0 * (s + 2 * t) / (s + t), 1e-9);
+  EXPECT_EQ(finalSlider, 100);
+  EXPECT_EQ(finalStage, 3);
+}
+
+TEST_F(CopyTest, AllInOneDirectoryAsksForNoOtherDisk) {
+  AllOnDiskOne();
   Describe(product.Description());
   user.Then(CopyDialogOpens());
   EXPECT_EQ(RunCopy(Host(Disk(1))), 1);
@@ -343,11 +376,7 @@ struct ZeroCase {
 class ZeroSizesTest : public CopyTest, public testing::WithParamInterface<ZeroCase> {};
 
 TEST_P(ZeroSizesTest, CopyGoesOn) {
-  Label(1);
-  Put(Disk(1), "QUBMAIN.AR_", product.qubArchive);
-  Put(Disk(1), "HLPQUB.A01", product.hlpPart1);
-  Put(Disk(1), "HLPQUB.A02", product.hlpPart2);
-  Put(Disk(1), "EX_SAMPL.AR_", product.exArchive);
+  AllOnDiskOne();
   const bool zero = GetParam().allSizesZero;
   Describe("QUBMAIN.AR_=" + std::string(zero ? "0" : "23000") +
            "\n+HLPQUB.A01+HLPQUB.A02=0\nHLPQUB.AR_=" + (zero ? "0" : "35000") +
@@ -397,6 +426,19 @@ TEST_F(CopyTest, CancelAnsweredYesDuringAnUnpackWritesNoFurtherBlock) {
   // The first block of QUB.EXE was written before the question; no other.
   EXPECT_EQ(fs::file_size(PathOf(Target(), "QUB.EXE")), 8192u);
   EXPECT_EQ(FilesBelow(Target()), std::set<std::string>{"QUB.EXE"});
+}
+
+// With every file on the one disk, the groups after the cancelled one are
+// there to be done in the same pass: none of them is started.
+TEST_F(CopyTest, CancelConfirmedInTheFirstGroupStartsNoLaterGroup) {
+  AllOnDiskOne();
+  Describe(product.Description());
+  WhenNameShows("QUB.EXE", [this] { ClickCancel(); });
+  user.Then(CopyDialogOpens()).Then(step::ReallyExit(true));
+  EXPECT_EQ(RunCopy(Host(Disk(1))), 0);
+  EXPECT_TRUE(user.Done());
+  EXPECT_EQ(FilesBelow(Target()), std::set<std::string>{"QUB.EXE"});
+  EXPECT_FALSE(fs::exists(PathOf(Target(), "EXAMPLES")));
 }
 
 TEST_F(CopyTest, EndOfProgramRequestedDuringTheCopyStopsItAsCancelWould) {
