@@ -167,6 +167,51 @@ TEST_P(CancelTable, EndsWithOneNotice) {
 
 INSTANTIATE_TEST_SUITE_P(Wizard, CancelTable, testing::ValuesIn(kCancelRows), CaseName());
 
+// The copy of the list file is left in the target directory before the
+// disks are copied: it is there, whole, while the copy dialog is open, and
+// stays after a copy that is cancelled or fails.
+struct ListCopyRow {
+  const char* name;
+  const char* target;  // the target directory the user types
+  const char* setup;   // the setup description
+  bool cancel;         // the user cancels the copy; else it fails
+};
+
+const ListCopyRow kListCopyRows[] = {
+    {"CancelledCopy", "C:\\EMPTY", "QUBMAIN.AR_=1000\r\n", true},
+    // A directory stands where the part is to be copied.
+    {"FailedCopy", "C:\\BLOCKED", "+QUBBIG.A01=10\r\nQUBBIG.AR_=10\r\n", false},
+};
+
+class ListFileCopyBeforeTheDisks : public WizardScene,
+                                   public testing::WithParamInterface<ListCopyRow> {};
+
+TEST_P(ListFileCopyBeforeTheDisks, IsThereWhateverTheCopyEndsWith) {
+  const ListCopyRow& row = GetParam();
+  WriteSetup(row.setup);
+  WriteOnC("C:\\SRC\\QUBBIG.A01", "0123456789");
+  const std::string copy = OnC(std::string(row.target) + "\\qubinst.tmp");
+  const std::string expected =
+      "C:\\TEMP\\\r\nC:\\SRC\\\r\n_install.exe\r\nistarter.cmd\r\nqubinst.tmp";
+  user.Then(Click(DIA_WELCOME, RSC_OKBUTTON)).Then(EnterPath(row.target));
+  if (!row.cancel) user.Then(Click(DIA_DIRNOTEMPTY, RSC_OKBUTTON));
+  user.Then(Click(DIA_COMPONENTS, RSC_OKBUTTON)).Then(Do(DIA_COPYFILES, [&](ModalView& view) {
+    EXPECT_EQ(ReadFile(copy), expected);
+    if (row.cancel)
+      view.Click(RSC_CANCELBUTTON, 1);
+    else
+      AdvanceTestClock(1000);
+  }));
+  if (row.cancel) user.Then(ReallyExit(true));
+  user.Then(CancelledNotice());
+  RunInstaller();
+  EXPECT_TRUE(user.Done());
+  EXPECT_EQ(ReadFile(copy), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizard, ListFileCopyBeforeTheDisks, testing::ValuesIn(kListCopyRows),
+                         CaseName());
+
 TEST_F(WizardScene, MissingSetupDescriptionIsTheErrorExitWithItsPath) {
   WriteListFile("C:\\NOWHERE\\");
   user.Then(ErrorNotice("C:\\NOWHERE\\qubsetup.inf"));
