@@ -516,8 +516,8 @@ TEST_F(ExtractTest, FatalReportRemovesTheMemberBeingWrittenAndTellsTheCallback) 
   BitWriter w;
   block.header(w, 10000);
   for (size_t i = 0; i < 10000; i++) block.literal(w, static_cast<unsigned char>(data[i]));
-  w.put(16, 100);
-  w.put(5, 20);
+  w.put(BLOCK_SIZE_BITS, 100);
+  w.put(NT_COUNT_BITS, 20);
   w.put(32, 0);
   TestMember bad_table = compressed_member(data);
   bad_table.data = w.finish();
