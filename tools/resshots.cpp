@@ -168,8 +168,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(outDir, made);
   const std::string screenFile = UseOffscreenScreen(width, height);
 
-  int qtArgc = 1;
-  GuiRuntime runtime(qtArgc, argv);
+  GuiRuntime runtime(argc, argv);
   // The application resource, then the font that the installer sets.
   app.INITAPPRES(ResId(kApplicationResource));
   app.InitAppFont();

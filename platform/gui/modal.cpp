@@ -9,7 +9,7 @@
 void ModalRun::Run() {
   if (session::QuitRequested()) return;
   QWidget* parent = widget_->parentWidget();
-  widget_->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  widget_->setWindowModality(Qt::ApplicationModal);
   widget_->show();
   widget_->activateWindow();
   // The observer hears of the loop from inside it, as the user would act.

@@ -69,10 +69,11 @@ class QuitRequestFilter : public QObject {
 
 }  // namespace
 
-GuiRuntime::GuiRuntime(int& argc, char** argv) {
+GuiRuntime::GuiRuntime(int argc, char** argv) {
   if (argc > 0 && argv[0]) programName = argv[0];
+  qtArgv_[0] = const_cast<char*>(programName);
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
-  app_ = std::make_unique<QApplication>(argc, argv);
+  app_ = std::make_unique<QApplication>(qtArgc_, qtArgv_);
   qInstallMessageHandler(previous);
   // Hiding the last window ends nothing: only QUIT ends the loop.
   QApplication::setQuitOnLastWindowClosed(false);

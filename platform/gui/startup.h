@@ -9,14 +9,19 @@ class QApplication;
 
 // Creates the Qt application and connects the requests to end that the
 // program did not make (SIGTERM, SIGINT, the desktop session ending) to
-// the application's QueryExit. When no display can be opened it writes one
-// line on the error stream and ends the process with status 1.
+// the application's QueryExit. Qt sees the program's name only: the
+// command line is the program's, none of it is taken as Qt's options.
+// When no display can be opened it writes one line on the error stream and
+// ends the process with status 1.
 class GuiRuntime {
  public:
-  GuiRuntime(int& argc, char** argv);
+  GuiRuntime(int argc, char** argv);
   ~GuiRuntime();
 
  private:
+  // Qt keeps its arguments for the application's whole life.
+  int qtArgc_ = 1;
+  char* qtArgv_[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app_;
 };
 

@@ -35,4 +35,8 @@ GroupBox::GroupBox(Window* parent, const ResId& id) : Control(parent, Find(id, R
   auto* group = new QGroupBox(ParentWidget(parent));
   group->setFocusPolicy(Qt::NoFocus);
   Install(group);
+  // A frame drawn behind the controls it surrounds, whatever the resource
+  // order: on top, it would take their clicks and its style's fill would
+  // tint them.
+  group->lower();
 }

@@ -18,7 +18,7 @@ class Edit : public Control {
   Edit(Window* parent, const ResId& id);
 };
 
-// A frame, headed by its text when it has one.
+// A frame, headed by its text when it has one, behind the other controls.
 class GroupBox : public Control {
  public:
   GroupBox(Window* parent, const ResId& id);
