@@ -9,6 +9,11 @@
 void ModalRun::Run() {
   if (session::QuitRequested()) return;
   QWidget* parent = widget_->parentWidget();
+  // Every window of the program lies below the one that runs last. Qt hands
+  // an activation that reaches a window blocked by a window-modal one (a
+  // dialog still open below a notice of the same parent) to their common
+  // parent, which then keeps the focus; blocked by an application-modal
+  // one, it goes to that window.
   widget_->setWindowModality(Qt::ApplicationModal);
   widget_->show();
   widget_->activateWindow();

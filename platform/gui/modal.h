@@ -1,6 +1,6 @@
 // One run of a modal window (inside the layer only): shown modal to its
-// parent, with a nested loop that ends when End is called or QUIT is
-// requested.
+// parent and every other window, with a nested loop that ends when End is
+// called or QUIT is requested.
 #ifndef PLATFORM_GUI_MODAL_H
 #define PLATFORM_GUI_MODAL_H
 

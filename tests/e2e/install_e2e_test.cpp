@@ -1,9 +1,10 @@
 // The whole installation on a real X server, as a user runs it: QUBINST1
 // from disk 1 of a two-disk distribution (a split archive over both disks,
 // the real installer in qub_inst.ar_), then the installer driven by the
-// keyboard alone. The test process adopts the installer's session (it is
-// the subreaper of what QUBINST1 leaves running), so that it can wait for
-// the session's status and end whatever is left when a run fails.
+// keyboard alone or by the mouse, and the keyboard focus of each window
+// that opens, with and without a window manager. The test process adopts the installer's session
+// (it is the subreaper of what QUBINST1 leaves running), so that it can wait for the session's
+// status and end whatever is left when a run fails.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
 #include "tests/support/x_desktop.h"
@@ -86,6 +88,11 @@ std::vector<pid_t> AdoptedProcesses(pid_t except) {
   return pids;
 }
 
+// A place and size in a dialog's units.
+struct Units {
+  double x, y, width, height;
+};
+
 class InstallOnX : public testing::Test {
  protected:
   void SetUp() override {
@@ -101,6 +108,7 @@ class InstallOnX : public testing::Test {
     const ChildResult made = RunChild(make, dir_.path());
     ASSERT_EQ(made.status, 0) << made.err;
     for (const char* d : {"tmp", "home", "c"}) fs::create_directories(dir_ / d);
+    WriteFile(dir_ / "c/FULL/OLD.TXT", "an older installation");
   }
 
   void TearDown() override {
@@ -113,6 +121,9 @@ class InstallOnX : public testing::Test {
     desktop_.reset();
   }
 
+  // Drive C holds C:\FULL, a directory that is not empty; drive D is the
+  // distribution, its disks D:\DISK1 and D:\DISK2.
+  //
   // Runs QUBINST1 from disk 1; it ends once it has started the session,
   // whose output goes on into the same files. The main window is the first
   // window of the message boxes' title.
@@ -120,8 +131,8 @@ class InstallOnX : public testing::Test {
     ChildRun run{dir_ / "dist/disk1/QUBINST1",
                  {"QUBINST1"},
                  {"PATH=/usr/bin:/bin", "TMP=" + HostForm(dir_ / "tmp"), "HOME=" + dir_ / "home",
-                  "OS2_DRIVE_C=" + dir_ / "c", "DISPLAY=" + desktop_->Display(), "LANG=C",
-                  "QT_QPA_PLATFORM=xcb",
+                  "OS2_DRIVE_C=" + dir_ / "c", "OS2_DRIVE_D=" + dir_ / "dist",
+                  "DISPLAY=" + desktop_->Display(), "LANG=C", "QT_QPA_PLATFORM=xcb",
                   // No session bus: libdbus would try to start one on the display.
                   "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
                  dir_.path(),
@@ -179,6 +190,49 @@ class InstallOnX : public testing::Test {
     ASSERT_TRUE(desktop_->Key("ctrl+a"));
     ASSERT_TRUE(desktop_->Type(HostForm(dir_ / "dist/disk2")));
     ASSERT_TRUE(desktop_->Key("Return"));
+  }
+
+  // Clicks a control of a dialog at the fraction (fx, fy) of its extent
+  // (0.5, 0.5: its middle), dx pixels to the right of that. The dialog and
+  // the control are given in the dialog's units as its resource gives them;
+  // on a server without a window manager the client area is the dialog,
+  // so its size in pixels over its size in units is the size of a unit.
+  void ClickControl(const std::string& dialog, Units size, Units control, double fx = 0.5,
+                    double fy = 0.5, int dx = 0) {
+    const XRect client = desktop_->ClientRect(dialog);
+    ASSERT_GT(client.width, 0) << "dialog " << dialog << " has no client area";
+    const double unitX = client.width / size.width, unitY = client.height / size.height;
+    const int x = static_cast<int>((control.x + fx * control.width) * unitX) + dx;
+    const int y = static_cast<int>((control.y + fy * control.height) * unitY);
+    ASSERT_TRUE(desktop_->Click(dialog, x, y)) << "click at (" << x << ", " << y << ")";
+  }
+
+  // Clicks the last button of a message box, the one in its bottom right
+  // corner: a point this far inside the corner lies past the style's
+  // margins, within any button the box's font makes.
+  void ClickLastButtonOfBox(const std::string& box) {
+    const int kInsideRight = 20, kInsideBottom = 16;
+    const XRect client = desktop_->ClientRect(box);
+    ASSERT_GT(client.width, 0) << "box " << box << " has no client area";
+    ASSERT_TRUE(desktop_->Click(box, client.width - kInsideRight, client.height - kInsideBottom));
+  }
+
+  // Waits for the next new window of that title; "" (with a failure) when
+  // none came.
+  std::string Next(const char* title, const char* what, int timeout_s = 30) {
+    const std::string window = desktop_->WaitForNewWindow(title, seen_, timeout_s);
+    EXPECT_FALSE(window.empty()) << "no " << what << " appeared";
+    return window;
+  }
+
+  // The product's files in the target directory are the sample's, byte for
+  // byte: those of the groups chosen; the others are not there.
+  void ExpectInstalled(const std::string& target, const std::vector<const char*>& files,
+                       const std::vector<const char*>& absent = {}) {
+    for (const char* file : files)
+      EXPECT_EQ(ReadFile(target + "/" + file), ReadFile(std::string(SAMPLE_DIR "/qub13/") + file))
+          << file;
+    for (const char* file : absent) EXPECT_FALSE(fs::exists(target + "/" + file)) << file;
   }
 
   TempDir dir_;
@@ -256,5 +310,166 @@ TEST_F(InstallOnX, DamagedArchiveOnDisk2EndsWithTheErrorNoticeAndStatus8) {
   for (const char* leftover : {"HLPQUB.A01", "HLPQUB.A02", "HLPQUB.AR_"})
     EXPECT_FALSE(fs::exists(target + "/" + leftover)) << leftover;
 }
+
+// The dialogs' sizes and the controls that the mouse run clicks, in the
+// dialogs' units, as the installer's resources give them.
+const Units kWelcome = {0, 0, 211, 190}, kInstallNow = {32, 146, 56, 12};
+const Units kPathDialog = {0, 0, 232, 132}, kPathField = {13, 68, 201, 12},
+            kPathOk = {58, 97, 40, 12};
+const Units kComponents = {0, 0, 314, 174}, kQubBox = {17, 42, 57, 12}, kHelpBox = {17, 57, 57, 12},
+            kExamplesBox = {17, 72, 57, 12}, kInstall = {167, 134, 68, 12};
+const Units kInsertDisk = {0, 0, 183, 116}, kDiskField = {10, 58, 153, 14},
+            kDiskOk = {28, 81, 40, 12};
+
+// The whole installation with the mouse: every button is clicked, the
+// check boxes are ticked and unticked by clicks, and the path field takes
+// the caret where it is clicked. Only the texts are typed.
+TEST_F(InstallOnX, InstallsFromTwoDisksByMouse) {
+  // An empty directory: no question to create it.
+  fs::create_directories(dir_ / "c/MOUSE/QUB13");
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  const std::string welcome = Next(kWelcomeTitle, "welcome dialog");
+  ASSERT_NO_FATAL_FAILURE(ClickControl(welcome, kWelcome, kInstallNow));
+
+  // The field shows C:\QUB13 with the caret at its end; a click at its left
+  // edge puts the caret before the drive, so that C:\ is deleted and
+  // C:\MOUSE\ typed in its place.
+  const std::string path = Next(kDialogTitle, "target directory dialog");
+  ASSERT_NO_FATAL_FAILURE(ClickControl(path, kPathDialog, kPathField, 0, 0.5, 3));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(desktop_->Key("Delete"));
+  ASSERT_TRUE(desktop_->Type("C:\\MOUSE\\"));
+  ASSERT_NO_FATAL_FAILURE(ClickControl(path, kPathDialog, kPathOk));
+
+  // With every box unticked, the boxes' link finds nothing to install and
+  // disables "install", so that its click does nothing; ticked again, the
+  // link enables it. The examples stay unticked.
+  const std::string components = Next(kDialogTitle, "components dialog");
+  for (const Units& box : {kQubBox, kHelpBox, kExamplesBox})
+    ASSERT_NO_FATAL_FAILURE(ClickControl(components, kComponents, box, 0.25));
+  ASSERT_NO_FATAL_FAILURE(ClickControl(components, kComponents, kInstall));
+  for (const Units& box : {kQubBox, kHelpBox})
+    ASSERT_NO_FATAL_FAILURE(ClickControl(components, kComponents, box, 0.25));
+  ASSERT_NO_FATAL_FAILURE(ClickControl(components, kComponents, kInstall));
+
+  ASSERT_FALSE(Next(kDialogTitle, "copy dialog").empty());
+  const std::string insert = Next(kDialogTitle, "insert-disk dialog", 60);
+  ASSERT_FALSE(insert.empty());
+  ASSERT_NO_FATAL_FAILURE(ClickControl(insert, kInsertDisk, kDiskField));
+  ASSERT_TRUE(desktop_->Key("ctrl+a"));
+  ASSERT_TRUE(desktop_->Type("D:\\DISK2"));
+  ASSERT_NO_FATAL_FAILURE(ClickControl(insert, kInsertDisk, kDiskOk));
+
+  for (const char* box : {"success box", "README box"}) {
+    const std::string window = Next(kBoxTitle, box);
+    ASSERT_FALSE(window.empty());
+    ASSERT_NO_FATAL_FAILURE(ClickLastButtonOfBox(window));
+  }
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
+  ExpectInstalled(dir_ / "c/MOUSE/QUB13", {"QUB.EXE", "README.TXT", "QUB.HLP"},
+                  {"EXAMPLES/HELLO.QUB", "EXAMPLES/SQUARES.QUB"});
+}
+
+// A window on a path through the installer: it opens, or after a box of its
+// own comes back, with the keyboard focus, so that the keys then pressed act
+// on it.
+struct FocusStep {
+  const char* title;
+  const char* what;
+  std::vector<std::string> keys;
+  std::string text = "";  // typed over the field's text before the keys
+  int back = -1;          // the earlier step whose window comes back, or -1
+};
+
+struct FocusPath {
+  const char* name;
+  std::vector<FocusStep> steps;
+};
+
+// Each path goes through places where one modal window ends and the next
+// opens at once: a warning ending into a notice, a question ending into a
+// dialog, a box ending into the next box and back into its dialog, the
+// copy dialog ending into the success box.
+const FocusPath kFocusPaths[] = {
+    {"ExitSetupInTheNotEmptyWarning",
+     {{kWelcomeTitle, "welcome dialog", {"Escape"}},
+      {kBoxTitle, "cancel question", {"Escape"}},  // No
+      {kWelcomeTitle, "welcome dialog, back", {"Return"}, "", 0},
+      {kDialogTitle, "target directory dialog", {"Return"}, "C:\\FULL"},
+      {kDialogTitle, "not-empty warning", {"Escape"}},  // exit Setup
+      {kDialogTitle, "cancelled notice", {"Return"}}}},
+    {"ExitSetupInTheNotEmptyWarningOfTheChange",
+     {{kWelcomeTitle, "welcome dialog", {"Return"}},
+      {kDialogTitle, "target directory dialog", {"Return"}},
+      {kBoxTitle, "question to create C:\\QUB13", {"Return"}},
+      {kDialogTitle, "components dialog", {"Tab", "Tab", "space"}},  // install, exit, change
+      {kDialogTitle, "target directory dialog of the change", {"Return"}, "C:\\FULL"},
+      {kDialogTitle, "not-empty warning", {"Escape"}},
+      {kDialogTitle, "cancelled notice", {"Return"}}}},
+    {"YesToTheCancelQuestion",
+     {{kWelcomeTitle, "welcome dialog", {"Return"}},
+      {kDialogTitle, "target directory dialog", {"Return"}},
+      {kBoxTitle, "question to create C:\\QUB13", {"Return"}},
+      {kDialogTitle, "components dialog", {"Escape"}},
+      {kBoxTitle, "cancel question", {"Return"}},  // Yes
+      {kDialogTitle, "cancelled notice", {"Return"}}}},
+    {"WrongDisksThenTheRightOne",
+     {{kWelcomeTitle, "welcome dialog", {"Return"}},
+      {kDialogTitle, "target directory dialog", {"Return"}},
+      {kBoxTitle, "question to create C:\\QUB13", {"Return"}},
+      {kDialogTitle, "components dialog", {"Return"}},
+      {kDialogTitle, "copy dialog", {}},
+      {kDialogTitle, "insert-disk dialog", {"Return"}, "D:\\NOWHERE"},
+      {kBoxTitle, "box of a path that does not exist", {"Return"}},
+      {kBoxTitle, "wrong-disk box", {"Return"}},
+      {kDialogTitle, "insert-disk dialog, back", {"Return"}, "D:\\DISK1", 5},
+      {kBoxTitle, "wrong-disk box for disk 1", {"Return"}},
+      {kDialogTitle, "insert-disk dialog, back again", {"Return"}, "D:\\DISK2", 5},
+      {kBoxTitle, "success box", {"Return"}},
+      {kBoxTitle, "README box", {"Return"}}}},
+};
+
+struct FocusRun {
+  std::string name;
+  const FocusPath* path;
+  bool windowManager;
+};
+
+void PrintTo(const FocusRun& run, std::ostream* out) { *out << run.name; }
+
+std::vector<FocusRun> FocusRuns() {
+  std::vector<FocusRun> runs;
+  for (const FocusPath& path : kFocusPaths)
+    for (bool windowManager : {false, true})
+      runs.push_back({std::string(path.name) + (windowManager ? "UnderAWindowManager" : ""), &path,
+                      windowManager});
+  return runs;
+}
+
+class FocusOnX : public InstallOnX, public testing::WithParamInterface<FocusRun> {};
+
+// Nothing gives a window the focus but the installer itself.
+TEST_P(FocusOnX, EachWindowTakesTheFocusAndTheKeys) {
+  if (GetParam().windowManager) {
+    ASSERT_TRUE(desktop_->StartWindowManager()) << "openbox did not start";
+  }
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  std::vector<std::string> windows;
+  for (const FocusStep& step : GetParam().path->steps) {
+    const std::string window =
+        step.back >= 0 ? windows.at(step.back) : Next(step.title, step.what, 60);
+    ASSERT_FALSE(window.empty());
+    windows.push_back(window);
+    ASSERT_TRUE(desktop_->WaitForFocus(window))
+        << step.what << " has not got the focus; " << desktop_->FocusedWindow() << " has";
+    if (!step.text.empty()) {
+      ASSERT_TRUE(desktop_->Key("ctrl+a")) << step.what;
+      ASSERT_TRUE(desktop_->Type(step.text)) << step.what;
+    }
+    for (const std::string& key : step.keys) ASSERT_TRUE(desktop_->Key(key)) << step.what;
+  }
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FocusOnX, testing::ValuesIn(FocusRuns()), CaseName());
 
 }  // namespace

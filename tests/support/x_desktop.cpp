@@ -160,6 +160,15 @@ std::string XDesktop::FocusedWindow() {
   return id.substr(0, id.find('\n'));
 }
 
+bool XDesktop::WaitForFocus(const std::string& window, int timeout_s) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
+  while (FocusedWindow() != window) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 XRect XDesktop::ClientRect(const std::string& window) {
   // xwininfo gives the client area's place on the screen, whatever frame
   // the window manager put round it.

@@ -52,6 +52,9 @@ class XDesktop {
   bool Click(const std::string& window, int x, int y);
   // The window that has the keyboard focus, "" when none.
   std::string FocusedWindow();
+  // Waits up to timeout_s seconds for the window to have the keyboard
+  // focus; false on time-out.
+  bool WaitForFocus(const std::string& window, int timeout_s = 10);
 
   // The window's client area, without the window manager's frame.
   XRect ClientRect(const std::string& window);
