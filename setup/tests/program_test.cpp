@@ -93,6 +93,17 @@ const SilentCase kSilentCases[] = {
     {"ListFileEmpty", {"qubinst", kListFile}, LIST("")},
     {"OneLineOnly", {"qubinst", kListFile}, LIST("C:\\TEMP\\\r\n")},
     {"SecondLineReadEmpty", {"qubinst", kListFile}, LIST("C:\\TEMP\\\r\n\0C:\\SRC\\\r\n")},
+    // Qt's own options are arguments like any other.
+    {"QtReverseOption", {"-reverse", "qubinst", kListFile}, LIST("C:\\TEMP\\\r\nC:\\SRC\\\r\n")},
+    {"QtPlatformOption",
+     {"-platform", "xcb", "qubinst", kListFile},
+     LIST("C:\\TEMP\\\r\nC:\\SRC\\\r\n")},
+    {"QtStyleOptionAfter",
+     {"qubinst", kListFile, "-style", "fusion"},
+     LIST("C:\\TEMP\\\r\nC:\\SRC\\\r\n")},
+    {"QtWindowTitleOption",
+     {"-qwindowtitle", "Setup", "qubinst", kListFile},
+     LIST("C:\\TEMP\\\r\nC:\\SRC\\\r\n")},
 };
 
 class ProgramEndsAtOnce : public ProgramTest, public testing::WithParamInterface<SilentCase> {};

@@ -12,6 +12,7 @@
 
 #include "platform/gui/qtconvert.h"
 #include "platform/gui/syswin.h"
+#include "platform/gui/testseam.h"
 #include "res.h"
 
 namespace {
@@ -163,6 +164,8 @@ TEST_F(ProSlider, TextWiderThanTheControlIsClipped) {
   EXPECT_EQ(overdrawn, 0);
 }
 
+// The slider's pixels as the dialog shows them, below the group box that
+// the resource builds after it.
 TEST(ProSliderInDialog, BarFollowsTheOutputWidth) {
   ModalDialogID_DIA_COPYFILES dialog(nullptr, ResId(DIA_COPYFILES), 1);
   dialog.SHOW();
@@ -170,7 +173,9 @@ TEST(ProSliderInDialog, BarFollowsTheOutputWidth) {
   EXPECT_EQ(slider.GetPercent(), 0);
   slider.SetPercent(50);
   const Size out = slider.GETOUTPUTSIZEPIXEL();
-  const QImage image = Shot(slider);
+  QWidget* surface = slider.Surface();
+  const QImage image = RenderWindow(dialog).copy(
+      QRect(surface->mapTo(dialog.Widget(), QPoint(0, 0)), surface->size()));
   ASSERT_EQ(image.size(), QSize(out.Width(), out.Height()));
   const long right = static_cast<long>(static_cast<long double>(50) / 100.0 * out.Width());
   const Verdict v = Check(image, right, TextCell(slider, 50));

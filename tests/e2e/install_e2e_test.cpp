@@ -121,22 +121,21 @@ class InstallOnX : public testing::Test {
     desktop_.reset();
   }
 
-  // Drive C holds C:\FULL, a directory that is not empty; drive D is the
-  // distribution, its disks D:\DISK1 and D:\DISK2.
-  //
+  // The user's environment: drive C holds C:\FULL, a directory that is not
+  // empty; drive D is the distribution, its disks D:\DISK1 and D:\DISK2.
+  std::vector<std::string> Environment() const {
+    return {"PATH=/usr/bin:/bin", "TMP=" + HostForm(dir_ / "tmp"), "HOME=" + dir_ / "home",
+            "OS2_DRIVE_C=" + dir_ / "c", "OS2_DRIVE_D=" + dir_ / "dist",
+            "DISPLAY=" + desktop_->Display(), "LANG=C", "QT_QPA_PLATFORM=xcb",
+            // No session bus: libdbus would try to start one on the display.
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"};
+  }
+
   // Runs QUBINST1 from disk 1; it ends once it has started the session,
   // whose output goes on into the same files. The main window is the first
   // window of the message boxes' title.
   void StartInstallation() {
-    ChildRun run{dir_ / "dist/disk1/QUBINST1",
-                 {"QUBINST1"},
-                 {"PATH=/usr/bin:/bin", "TMP=" + HostForm(dir_ / "tmp"), "HOME=" + dir_ / "home",
-                  "OS2_DRIVE_C=" + dir_ / "c", "OS2_DRIVE_D=" + dir_ / "dist",
-                  "DISPLAY=" + desktop_->Display(), "LANG=C", "QT_QPA_PLATFORM=xcb",
-                  // No session bus: libdbus would try to start one on the display.
-                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
-                 dir_.path(),
-                 ""};
+    ChildRun run{dir_ / "dist/disk1/QUBINST1", {"QUBINST1"}, Environment(), dir_.path(), ""};
     fs::create_directories(dir_ / "session");
     const ChildResult started = RunChild(run, dir_ / "session");
     ASSERT_EQ(started.status, 0) << started.out << started.err;
@@ -309,6 +308,30 @@ TEST_F(InstallOnX, DamagedArchiveOnDisk2EndsWithTheErrorNoticeAndStatus8) {
         << file;
   for (const char* leftover : {"HLPQUB.A01", "HLPQUB.A02", "HLPQUB.AR_"})
     EXPECT_FALSE(fs::exists(target + "/" + leftover)) << leftover;
+}
+
+// Qt's options on the command line are arguments like any other: with them
+// the installer ends at once with 0 and shows nothing, though the list file
+// is the one it starts from (as the other tests show) and the X server is
+// there.
+TEST_F(InstallOnX, QtOptionsOnTheCommandLineEndTheInstallerAtOnce) {
+  const std::string list = dir_ / "tmp/qubinst.tmp";
+  WriteFile(list, HostForm(dir_ / "tmp") + "\\\n" + HostForm(dir_ / "dist/disk1") + "\\\n");
+  const std::vector<std::vector<std::string>> argumentLists = {
+      {"-reverse", "qubinst", HostForm(list)},
+      {"qubinst", HostForm(list), "-style", "fusion"},
+      {"-display", desktop_->Display(), "qubinst", HostForm(list)},
+      {"-platform", "offscreen", "-qwindowtitle", "Setup", "qubinst", HostForm(list)},
+  };
+  for (const std::vector<std::string>& arguments : argumentLists) {
+    // A wizard that starts waits for the user until the time-out ends it.
+    ChildRun run{
+        "/usr/bin/timeout", {"timeout", "30", INSTALLER_PATH}, Environment(), dir_.path(), ""};
+    run.argv.insert(run.argv.end(), arguments.begin(), arguments.end());
+    const ChildResult result = RunChild(run, dir_.path());
+    EXPECT_EQ(result.status, 0) << arguments.front();
+    EXPECT_EQ(result.out + result.err, "") << arguments.front();
+  }
 }
 
 // The dialogs' sizes and the controls that the mouse run clicks, in the

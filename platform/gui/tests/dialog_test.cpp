@@ -2,7 +2,9 @@
 // ENDDIALOG, the system menu and the keyboard.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "platform/gui/session.h"
@@ -193,6 +195,34 @@ TEST_F(DialogTest, CheckBoxTogglesBeforeItsLinkAndCheckRunsNoLink) {
   });
   dialog.Execute();
   EXPECT_EQ(dialog.log, (std::vector<std::string>{"unchecked", "checked"}));
+}
+
+// The group box comes last in the resource, round the text, the field and
+// the check box; it lies behind them all the same: clicks where they are
+// reach them, and its fill does not tint them.
+TEST_F(DialogTest, GroupBoxLiesBehindTheControlsItSurrounds) {
+  FullDialog dialog(appWindow.get());
+  dialog.check.CHANGECLICKHDL(Link(&dialog, &FullDialog::CheckHdl));
+  dialog.edit.SETTEXT(String("C:\\QUB13"));
+  auto* edit = qobject_cast<QLineEdit*>(dialog.edit.Widget());
+  ASSERT_TRUE(edit);
+  user.Then([&](ModalView&) {
+    const QRect check = dialog.check.Widget()->geometry(), field = edit->geometry();
+    // Clicks as the window system delivers them, at places in the dialog.
+    QWindow* window = dialog.Widget()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      QPoint(check.left() + check.width() / 4, check.center().y()));
+    EXPECT_TRUE(dialog.check.Widget()->hasFocus());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(field.left() + 3, field.center().y()));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    const QImage image = RenderWindow(dialog);
+    EXPECT_EQ(image.pixel(field.right() - 4, field.center().y()),
+              edit->palette().color(QPalette::Base).rgb());
+    dialog.ENDDIALOG(1);
+  });
+  dialog.Execute();
+  EXPECT_EQ(dialog.log, std::vector<std::string>{"checked"});
 }
 
 TEST_F(DialogTest, SystemMenuCloseEndsWithZero) {

@@ -1,4 +1,4 @@
-// Start-up through the layer's main(): Main gets the arguments; without a
+// Start-up through the layer's main(): Main gets the arguments as typed; without a
 // display the program ends with one line and a non-zero status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -35,10 +35,16 @@ Outcome RunProbe(const std::string& environment, const std::string& arguments) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out.c_str()), Slurp(err.c_str())};
 }
 
+// Main gets the command line as typed: Qt takes none of it as its own
+// options (which would also have it use the X server here).
 TEST(StartupTest, MainRunsWithTheProgramsArguments) {
-  const Outcome outcome = RunProbe("QT_QPA_PLATFORM=offscreen", "qubinst list.tmp");
-  EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, "Main qubinst list.tmp\n");
+  for (const char* arguments :
+       {"qubinst list.tmp", "-reverse qubinst list.tmp",
+        "-platform xcb -style fusion -qwindowtitle Setup qubinst list.tmp -reverse"}) {
+    const Outcome outcome = RunProbe("QT_QPA_PLATFORM=offscreen", arguments);
+    EXPECT_EQ(outcome.status, 0) << arguments;
+    EXPECT_EQ(outcome.out, "Main " + std::string(arguments) + "\n");
+  }
 }
 
 TEST(StartupTest, WithoutADisplayOneLineAndANonZeroStatus) {
