@@ -131,6 +131,26 @@ TEST_F(XKeyboardTest, OwnerDialogGetsTheFocusBackWhenItsBoxCloses) {
   EXPECT_TRUE(user.Done());
 }
 
+// A dialog ends and its handler opens another one at once over the window
+// below both, while a dialog of that window stays open (a warning ending
+// into a notice): the new one takes the focus and the keys.
+TEST_F(XKeyboardTest, WindowOpenedAsAnotherEndsTakesTheFocus) {
+  KeyDialog below(appWindow.get());
+  short warningResult = -1, noticeResult = -1;
+  user.Then([&](ModalView&) {
+        NoCancelDialog warning(&below);
+        warningResult = warning.Execute();
+        NoCancelDialog notice(appWindow.get());
+        noticeResult = notice.Execute();
+        below.ENDDIALOG(3);
+      })
+      .Then([&](ModalView& view) { Press(view.GetWindow(), {"Return"}); })
+      .Then([&](ModalView& view) { Press(view.GetWindow(), {"Return"}); });
+  EXPECT_EQ(below.Execute(), 3);
+  EXPECT_EQ(warningResult, 20);
+  EXPECT_EQ(noticeResult, 20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
