@@ -2,9 +2,10 @@
 // from disk 1 of a two-disk distribution (a split archive over both disks,
 // the real installer in qub_inst.ar_), then the installer driven by the
 // keyboard alone or by the mouse, and the keyboard focus of each window
-// that opens, with and without a window manager. The test process adopts the installer's session
-// (it is the subreaper of what QUBINST1 leaves running), so that it can wait for the session's
-// status and end whatever is left when a run fails.
+// that opens, with and without a window manager. The test process adopts
+// the installer's session (it is the subreaper of what QUBINST1 leaves
+// running), so that it can wait for the session's status and end whatever
+// is left when a run fails.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -159,10 +160,18 @@ class InstallOnX : public testing::Test {
     return -1;
   }
 
+  // Waits for the next new window of that title; "" (with a failure) when
+  // none came.
+  std::string Next(const char* title, const char* what, int timeout_s = 30) {
+    const std::string window = desktop_->WaitForNewWindow(title, seen_, timeout_s);
+    EXPECT_FALSE(window.empty()) << "no " << what << " appeared";
+    return window;
+  }
+
   // Waits for the next new window of that title, focuses it and presses keys.
   void Answer(const char* title, const char* what, const std::string& keys) {
-    const std::string window = desktop_->WaitForNewWindow(title, seen_);
-    ASSERT_FALSE(window.empty()) << "no " << what << " appeared";
+    const std::string window = Next(title, what);
+    ASSERT_FALSE(window.empty());
     ASSERT_TRUE(desktop_->Focus(window)) << what;
     ASSERT_TRUE(desktop_->Key(keys)) << what;
   }
@@ -214,14 +223,6 @@ class InstallOnX : public testing::Test {
     const XRect client = desktop_->ClientRect(box);
     ASSERT_GT(client.width, 0) << "box " << box << " has no client area";
     ASSERT_TRUE(desktop_->Click(box, client.width - kInsideRight, client.height - kInsideBottom));
-  }
-
-  // Waits for the next new window of that title; "" (with a failure) when
-  // none came.
-  std::string Next(const char* title, const char* what, int timeout_s = 30) {
-    const std::string window = desktop_->WaitForNewWindow(title, seen_, timeout_s);
-    EXPECT_FALSE(window.empty()) << "no " << what << " appeared";
-    return window;
   }
 
   // The product's files in the target directory are the sample's, byte for
@@ -424,7 +425,8 @@ const FocusPath kFocusPaths[] = {
      {{kWelcomeTitle, "welcome dialog", {"Return"}},
       {kDialogTitle, "target directory dialog", {"Return"}},
       {kBoxTitle, "question to create C:\\QUB13", {"Return"}},
-      {kDialogTitle, "components dialog", {"Tab", "Tab", "space"}},  // install, exit, change
+      // From "install" past "exit" to "change".
+      {kDialogTitle, "components dialog", {"Tab", "Tab", "space"}},
       {kDialogTitle, "target directory dialog of the change", {"Return"}, "C:\\FULL"},
       {kDialogTitle, "not-empty warning", {"Escape"}},
       {kDialogTitle, "cancelled notice", {"Return"}}}},

@@ -1,5 +1,5 @@
-// Start-up through the layer's main(): Main gets the arguments as typed; without a
-// display the program ends with one line and a non-zero status.
+// Start-up through the layer's main(): Main gets the arguments as typed;
+// without a display the program ends with one line and a non-zero status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
