@@ -57,6 +57,7 @@ MessBox::MessBox(Window* parent, bool isQuery, const String& text, unsigned shor
                  unsigned short defaultButton, const char* title)
     : Window(parent, 0), title_(title) {
   auto* box = new QMessageBox(parent ? parent->Widget() : nullptr);
+  box->setFont(session::DialogFont());  // the dialogs' font, for their text and buttons
   EnableOwnedWindow(box);
   box->setIcon(isQuery ? QMessageBox::Question : QMessageBox::Information);
   box->setTextFormat(Qt::PlainText);

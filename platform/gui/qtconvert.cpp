@@ -39,6 +39,19 @@ const char* GenericFaceOf(unsigned short family) {
   }
 }
 
+// The original desktop's faces that Linux does not have, each with the
+// faces of the same metrics that stand in for it, best first. "Helv" is a
+// Helvetica: Liberation Sans and Nimbus Sans have its widths, and without
+// them fontconfig would pick a much wider face for the name.
+void SubstituteDesktopFaces() {
+  static const bool substituted = [] {
+    QFont::insertSubstitutions(QStringLiteral("Helv"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    return true;
+  }();
+  (void)substituted;
+}
+
 QFont::Weight WeightOf(unsigned short weight) {
   switch (weight) {
     case WEIGHT_LIGHT:
@@ -53,6 +66,7 @@ QFont::Weight WeightOf(unsigned short weight) {
 }  // namespace
 
 QFont ToQFont(const Font& font) {
+  SubstituteDesktopFaces();
   QFont result;
   if (font.GETNAME().Len() > 0)
     result.setFamilies({ToQString(font.GETNAME())});

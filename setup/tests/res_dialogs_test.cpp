@@ -234,6 +234,15 @@ TEST_P(ResDialog, IsBuiltFromItsResource) {
   }
 }
 
+// In the application font every dialog, with its frame, fits the screen
+// whole, the smallest one of 640 x 480 pixels too.
+TEST_P(ResDialog, FitsTheScreen) {
+  const std::unique_ptr<Dialog> dialog(GetParam().build());
+  const Size screen = SYSTEM::GETSCREENSIZEPIXEL();
+  EXPECT_LE(dialog->GETSIZEPIXEL().Width(), screen.Width());
+  EXPECT_LE(dialog->GETSIZEPIXEL().Height(), screen.Height());
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ResDialog, testing::ValuesIn(Dialogs()), CaseName());
 
 TEST(ResDialogs, GeneratedMembersAreTheControlsInResourceOrder) {

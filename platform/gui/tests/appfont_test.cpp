@@ -19,12 +19,19 @@ long StoredHeightOf12() {
   return 0;
 }
 
-TEST(ScreenTest, AppFontIsStoredNormalAndFourHigherOnScreensWiderThan900) {
-  TestApp app;
+// The font the installer asks for: Helv, 12 high, sans-serif, fixed pitch,
+// bold.
+Font Helv12() {
   Font helv(String("Helv"), Size(0, 12));
   helv.CHANGEFAMILY(FAMILY_SWISS);
   helv.CHANGEPITCH(PITCH_FIXED);
   helv.CHANGEWEIGHT(WEIGHT_BOLD);
+  return helv;
+}
+
+TEST(ScreenTest, AppFontIsStoredNormalAndFourHigherOnScreensWiderThan900) {
+  TestApp app;
+  const Font helv = Helv12();
   app.CHANGEAPPFONT(helv);
   const Font previous = app.CHANGEAPPFONT(helv);
   for (const Font& stored : {previous, app.GETAPPFONT()}) {
@@ -34,6 +41,17 @@ TEST(ScreenTest, AppFontIsStoredNormalAndFourHigherOnScreensWiderThan900) {
   }
   EXPECT_EQ(QFontInfo(session::DialogFont()).pixelSize(), StoredHeightOf12());
   EXPECT_FALSE(QFontInfo(session::DialogFont()).bold());
+}
+
+// "Helv" is a Helvetica, which Linux does not have by that name: a face of
+// its widths stands in (Liberation Sans), whose "x" is half as wide as the
+// font is high. The character size is then 6 + 2 by 14 + 1 pixels at 12
+// pixels high and 8 + 2 by 17 + 1 at 16.
+TEST(ScreenTest, HelvIsSetInAFaceOfHelveticasWidths) {
+  TestApp app;
+  app.CHANGEAPPFONT(Helv12());
+  EXPECT_EQ(QFontInfo(session::DialogFont()).family().toStdString(), "Liberation Sans");
+  EXPECT_EQ(session::CharSize(), StoredHeightOf12() == 12 ? QSize(8, 15) : QSize(10, 18));
 }
 
 TEST(ScreenTest, ApplicationResourceSetsTheAppFontByTheSameRule) {

@@ -1,5 +1,9 @@
 // Message boxes: texts, buttons, results, captions, and a box nested in a
 // dialog's handler.
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
 #include "platform/gui/tests/gui_fixture.h"
 #include "platform/gui/tests/test_resources.h"
 
@@ -93,6 +97,31 @@ TEST_F(MessBoxTest, ExecuteReturnsTheButtonThatClosedTheBox) {
     user.Then(c.act);
     EXPECT_EQ(box->Execute(), c.result);
   }
+}
+
+// The text and the buttons are set in the application font, as dialogs are.
+TEST_F(MessBoxTest, BoxesUseTheApplicationFont) {
+  app.CHANGEAPPFONT(Font(String("Helv"), Size(0, 20)));
+  QueryBox box(appWindow.get(), ResId(kOkCancel));
+  user.Then([&](ModalView& view) {
+    const QList<QWidget*> parts = view.GetWindow().Widget()->findChildren<QWidget*>();
+    int texts = 0, buttons = 0;
+    for (const QWidget* part : parts) {
+      const bool text =
+          qobject_cast<const QLabel*>(part) && !qobject_cast<const QLabel*>(part)->text().isEmpty();
+      const bool button = qobject_cast<const QPushButton*>(part);
+      if (!text && !button) continue;
+      texts += text;
+      buttons += button;
+      const QFontInfo font(part->font());
+      EXPECT_EQ(font.family().toStdString(), "Liberation Sans") << part->metaObject()->className();
+      EXPECT_EQ(font.pixelSize(), 20) << part->metaObject()->className();
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(buttons, 2);
+    view.PressEnter();
+  });
+  EXPECT_EQ(box.Execute(), RET_OK);
 }
 
 class AskingDialog : public ModalDialog {
