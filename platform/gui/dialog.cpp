@@ -37,12 +37,14 @@ Dialog::Dialog(Window* parent, const DialogResource* record)
   EnableOwnedWindow(widget);
   Attach(widget);
   if (Application* app = GETPAPP()) CHANGEFONT(app->GETAPPFONT());
-  if (!record) return;
-  resourceType_ = record->type;
-  resourceId_ = record->id;
-  widget->setWindowTitle(ToQString(String(record->title)));
-  widget->move(UnitsToPixelsX(record->x), UnitsToPixelsY(record->y));
-  widget->setFixedSize(UnitsToPixelsX(record->width), UnitsToPixelsY(record->height));
+  if (record) {
+    resourceType_ = record->type;
+    resourceId_ = record->id;
+    widget->setWindowTitle(ToQString(String(record->title)));
+    widget->move(UnitsToPixelsX(record->x), UnitsToPixelsY(record->y));
+    widget->setFixedSize(UnitsToPixelsX(record->width), UnitsToPixelsY(record->height));
+  }
+  IncludeFrame();
 }
 
 Dialog::~Dialog() = default;

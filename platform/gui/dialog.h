@@ -14,8 +14,8 @@ struct DialogResource;
 
 // A dialog window made from its resource with its title, place, size (in
 // application-font units, turned into pixels with the application font;
-// the dialog widget's size is the resource size, the window manager's frame
-// comes on top) and style, hidden. The resource becomes the context in
+// the size and place are those of the window with the window manager's
+// frame round it) and style, hidden. The resource becomes the context in
 // which its controls are built, until RESMGR::POPCONTEXT.
 class Dialog : public SYSWIN {
  public:

@@ -31,6 +31,7 @@ WorkWindow::WorkWindow(Window* parent, unsigned short style) : SYSWIN(parent, st
   if (!(style & WB_TITLEBAR)) flags |= Qt::FramelessWindowHint;
   auto* widget = new SurfaceWidget(this, parent ? parent->Widget() : nullptr, flags);
   Attach(widget);
+  IncludeFrame();
   if (style & WB_APPWINDOW) session::SetAppWindow(this);
 }
 

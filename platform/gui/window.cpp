@@ -6,16 +6,23 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <map>
 
+#include "platform/gui/frameextents.h"
 #include "platform/gui/qtconvert.h"
 #include "platform/gui/widgets.h"
 
 struct Window::Widgets {
   QPointer<QWidget> outer;
   QPointer<QWidget> surface;
+  // A top-level window whose size and place include the window manager's
+  // frame, that frame, and the outer rectangle the window was last given.
+  bool framed = false;
+  QMargins frame;
+  QRect outerRect;
 };
 
 namespace {
@@ -169,23 +176,72 @@ void Window::UPDATE() {
   if (Widget() && Widget()->isVisible()) Widget()->repaint();
 }
 
+void Window::IncludeFrame() {
+  QWidget* widget = Widget();
+  if (!widget || !widget->isWindow() || (widget->windowFlags() & Qt::FramelessWindowHint)) return;
+  const QRect outer = widget->geometry();
+  widgets_->framed = true;
+  widgets_->frame = RequestFrameExtents(widget);
+  PlaceOuter(outer);
+  // A frame other than the estimate is taken when the window shows: it
+  // keeps the outer rectangle it was given (what Qt tells of the window's
+  // geometry may lag behind then). A frame that changes later (the user has
+  // it taken off) leaves the window where the window manager keeps it; its
+  // outer size is what has changed.
+  FollowFrameExtents(
+      widget,
+      [this](const QMargins& frame) {
+        if (frame == widgets_->frame) return;
+        widgets_->frame = frame;
+        PlaceOuter(widgets_->outerRect);
+      },
+      [this](const QMargins& frame) { widgets_->frame = frame; });
+}
+
+void Window::PlaceOuter(const QRect& outer) {
+  QWidget* widget = Widget();
+  widgets_->outerRect = outer;
+  const QRect client(outer.topLeft() + QPoint(widgets_->frame.left(), widgets_->frame.top()),
+                     outer.size().shrunkBy(widgets_->frame).expandedTo(QSize(0, 0)));
+  if (widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(client.size());
+  widget->setGeometry(client);
+  FitSurface();
+}
+
 void Window::CHANGEPOSPIXEL(const Point& position) {
-  if (Widget()) Widget()->move(position.X(), position.Y());
+  QWidget* widget = Widget();
+  if (!widget) return;
+  if (widgets_->framed)
+    PlaceOuter(QRect(QPoint(position.X(), position.Y()), widget->size().grownBy(widgets_->frame)));
+  else
+    widget->move(position.X(), position.Y());
 }
 
 void Window::CHANGESIZEPIXEL(const Size& size) {
   QWidget* widget = Widget();
   if (!widget) return;
   const QSize pixels(size.Width(), size.Height());
-  if (widget->minimumSize() == widget->maximumSize())
+  if (widgets_->framed) {
+    const QPoint corner =
+        widget->geometry().topLeft() - QPoint(widgets_->frame.left(), widgets_->frame.top());
+    PlaceOuter(QRect(corner, pixels));
+  } else if (widget->minimumSize() == widget->maximumSize()) {
     widget->setFixedSize(pixels);  // a window the user cannot resize keeps that
-  else
+  } else {
     widget->resize(pixels);
+  }
   FitSurface();
 }
 
 Size Window::GETSIZEPIXEL() const {
-  return Widget() ? Size(Widget()->width(), Widget()->height()) : Size();
+  QWidget* widget = Widget();
+  if (!widget) return Size();
+  // A window that Qt places (a message box) has the frame Qt knows of once
+  // it is shown.
+  const QSize outer = widgets_->framed     ? widget->size().grownBy(widgets_->frame)
+                      : widget->isWindow() ? widget->frameGeometry().size()
+                                           : widget->size();
+  return Size(outer.width(), outer.height());
 }
 
 Size SYSTEM::GETSCREENSIZEPIXEL() {

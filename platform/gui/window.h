@@ -9,6 +9,7 @@
 #include "platform/tools/basetypes.h"
 #include "platform/tools/str.h"
 
+class QRect;
 class QWidget;
 struct WindowBridge;
 
@@ -48,9 +49,12 @@ class Window : public OutputDevice {
   // visible window at once.
   void INVALIDATE();
   void UPDATE();
+  // A top-level window's size is its outer size, with the frame and title
+  // bar that the window manager puts round it, and its place that of the
+  // frame's top left corner.
   void CHANGEPOSPIXEL(const Point& position);
   void CHANGESIZEPIXEL(const Size& size);
-  Size GETSIZEPIXEL() const;  // outer size
+  Size GETSIZEPIXEL() const;
   Window* GETPARENT() const { return parent_; }
   unsigned short GETSTYLE() const { return style_; }
 
@@ -66,11 +70,22 @@ class Window : public OutputDevice {
   void BlockLinks(bool blocked) { linksBlocked_ = blocked; }
   // Lays a surface that lies inside a frame over the frame's inside.
   void FitSurface();
+  // For a top-level window with a frame: its size and place so far become
+  // those of its outer rectangle, and from now on they take in the frame of
+  // the window manager, asked for before the window is first shown, taken
+  // as it shows and followed while it lives. The window manager frames a
+  // window by its flags and size hints (no resize handle when the size is
+  // fixed): they must be set first.
+  void IncludeFrame();
 
  private:
   friend struct WindowBridge;
   friend bool LinkTargetAlive(const Window* window, unsigned long serial);
   friend unsigned long LinkTargetSerial(const Window* window);
+
+  // Gives a window with a frame the outer rectangle: its client area is the
+  // rectangle less the frame, a fixed size staying fixed.
+  void PlaceOuter(const QRect& outer);
 
   Window* parent_;
   unsigned short style_;

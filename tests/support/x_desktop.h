@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct XRect {
     return x == other.x && y == other.y && width == other.width && height == other.height;
   }
 };
+
+inline std::ostream& operator<<(std::ostream& out, const XRect& rect) {
+  return out << rect.width << "x" << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
 
 class XDesktop {
  public:

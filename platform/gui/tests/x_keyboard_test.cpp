@@ -8,23 +8,15 @@
 // The keys go out only once Qt reports the window active, which it does
 // when the X server has given the window the focus: a key sent earlier
 // could reach the window that had the focus before.
-#include <QTimer>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/gui/startup.h"
-#include "platform/gui/tests/gui_fixture.h"
 #include "platform/gui/tests/test_dialogs.h"
 #include "platform/gui/tests/test_resources.h"
-#include "tests/support/scratch.h"
-#include "tests/support/x_desktop.h"
+#include "platform/gui/tests/x_gui_test.h"
 
 namespace {
-
-XDesktop* desktop = nullptr;  // null: the tests are skipped
 
 // Presses the keys, one xdotool run each, once the window is active.
 void Press(const Window& window, const std::vector<std::string>& keys) {
@@ -57,21 +49,7 @@ class KeyDialog : public FullDialog {
   std::function<void()> afterNo;  // after the answer No
 };
 
-class XKeyboardTest : public GuiTest {
- protected:
-  void SetUp() override {
-    if (!desktop) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    appWindow->SHOW();
-    // Keys that never arrive end every loop instead of hanging the test.
-    QTimer::singleShot(20000, &guard_, [this] {
-      ADD_FAILURE() << "timed out waiting for the keys";
-      app.QUIT();
-    });
-  }
-
- private:
-  QObject guard_;
-};
+using XKeyboardTest = XGuiTest;
 
 TEST_F(XKeyboardTest, DialogTakesTypingTabSpaceEnterEscAndAltF4) {
   const struct {
@@ -152,21 +130,3 @@ TEST_F(XKeyboardTest, WindowOpenedAsAnotherEndsTakesTheFocus) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  TempDir scratch;
-  XDesktop server(scratch.path(), 1024, 768);
-  if (server.Ok() && std::filesystem::exists("/usr/bin/xdotool")) desktop = &server;
-  // Skipped tests still build their fixture, on the offscreen platform.
-  setenv("QT_QPA_PLATFORM", desktop ? "xcb" : "offscreen", 1);
-  if (desktop) {
-    setenv("DISPLAY", server.Display().c_str(), 1);
-    // The display has no session bus; unnamed, D-Bus would try to start one
-    // for it.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-  }
-  GuiRuntime runtime(argc, argv);
-  return RUN_ALL_TESTS();
-}
