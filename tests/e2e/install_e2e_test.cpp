@@ -96,10 +96,18 @@ struct Units {
 
 class InstallOnX : public testing::Test {
  protected:
+  InstallOnX() = default;
+  // A screen of that size, with a window manager on it when windowManager.
+  InstallOnX(int width, int height, bool windowManager)
+      : screenWidth_(width), screenHeight_(height), windowManager_(windowManager) {}
+
   void SetUp() override {
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    desktop_ = std::make_unique<XDesktop>(dir_.path(), 1024, 768);
+    desktop_ = std::make_unique<XDesktop>(dir_.path(), screenWidth_, screenHeight_);
     ASSERT_TRUE(desktop_->Ok()) << "Xvfb did not start (is the package xvfb installed?)";
+    if (windowManager_) {
+      ASSERT_TRUE(desktop_->StartWindowManager()) << "openbox did not start (is it installed?)";
+    }
     ASSERT_TRUE(fs::exists("/usr/bin/xdotool")) << "the package xdotool is not installed";
     ChildRun make{MKDIST_PATH,
                   {"mkdist", SAMPLE_DIR "/qub13.manifest", dir_ / "dist", INSTALLER_PATH},
@@ -235,6 +243,8 @@ class InstallOnX : public testing::Test {
     for (const char* file : absent) EXPECT_FALSE(fs::exists(target + "/" + file)) << file;
   }
 
+  const int screenWidth_ = 1024, screenHeight_ = 768;
+  const bool windowManager_ = false;
   TempDir dir_;
   std::unique_ptr<XDesktop> desktop_;
   std::set<std::string> seen_;
@@ -496,5 +506,93 @@ TEST_P(FocusOnX, EachWindowTakesTheFocusAndTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FocusOnX, testing::ValuesIn(FocusRuns()), CaseName());
+
+// Under a window manager, on the smallest screen the installer is made
+// for: each window's frame with its title bar has the size and place that
+// the installer gives the window, and every window lies inside the screen.
+class InstallUnderAWindowManager : public InstallOnX {
+ protected:
+  InstallUnderAWindowManager() : InstallOnX(640, 480, true) {}
+
+  // A dialog's outer rectangle in pixels from its size in the units of the
+  // application font, Liberation Sans 12 pixels high on this screen: its
+  // character is 6 + 2 by 14 + 1 pixels, so a unit is 8 / 4 pixels across
+  // and 15 / 8 down (to the nearest pixel, halves up). Centred across, three
+  // quarters of the free height above it.
+  XRect Centred(int widthUnits, int heightUnits) const {
+    const int w = 2 * widthUnits, h = (heightUnits * 15 + 4) / 8;
+    return XRect{(screenWidth_ - w) / 2, (screenHeight_ - h) / 4 * 3, w, h};
+  }
+
+  // Waits for the next new window of that title and for the window manager
+  // to frame it as expected; gives its id.
+  std::string FramedWindow(const char* title, const char* what, const XRect& expected,
+                           int timeout_s = 30) {
+    const std::string window = Next(title, what, timeout_s);
+    if (window.empty()) return window;
+    XRect frame;
+    for (int tries = 0; tries < 50 && !((frame = desktop_->FrameRect(window)) == expected); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(frame, expected) << what;
+    return window;
+  }
+
+  // A message box, which Qt places: inside the screen, with a frame.
+  std::string BoxInsideTheScreen(const char* what) {
+    const std::string box = Next(kBoxTitle, what);
+    if (box.empty()) return box;
+    const XRect frame = desktop_->FrameRect(box);
+    EXPECT_FALSE(frame == desktop_->ClientRect(box)) << what << " has no frame";
+    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= screenWidth_ &&
+                frame.y + frame.height <= screenHeight_)
+        << what << ": " << frame;
+    return box;
+  }
+
+  void Press(const std::string& window, const char* what, const std::string& keys) {
+    ASSERT_FALSE(window.empty()) << what;
+    ASSERT_TRUE(desktop_->Focus(window)) << what;
+    ASSERT_TRUE(desktop_->Key(keys)) << what;
+  }
+};
+
+TEST_F(InstallUnderAWindowManager, DialogsShowAtTheirSizeAndPlaceWithTheirFrames) {
+  ASSERT_NO_FATAL_FAILURE(StartInstallation());
+  const std::string welcome = FramedWindow(kWelcomeTitle, "welcome dialog", Centred(211, 190));
+  // Its size is fixed: the window manager offers no maximize.
+  EXPECT_EQ(desktop_->Property(welcome, "_NET_WM_ALLOWED_ACTIONS").find("MAXIMIZE"),
+            std::string::npos)
+      << desktop_->Property(welcome, "_NET_WM_ALLOWED_ACTIONS");
+  ASSERT_NO_FATAL_FAILURE(Press(welcome, "welcome dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(
+      Press(FramedWindow(kDialogTitle, "target directory dialog", Centred(232, 132)),
+            "target directory dialog", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Press(BoxInsideTheScreen("question to create C:\\QUB13"),
+                                "question to create C:\\QUB13", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Press(FramedWindow(kDialogTitle, "components dialog", Centred(314, 174)),
+                                "components dialog", "Return"));
+
+  // The copy dialog has no title bar and so no frame; it places itself an
+  // eighth of the free width from the left.
+  const XRect centredCopy = Centred(180, 108);
+  FramedWindow(kDialogTitle, "copy dialog",
+               XRect{(screenWidth_ - centredCopy.width) / 8, centredCopy.y, centredCopy.width,
+                     centredCopy.height});
+  const std::string insert =
+      FramedWindow(kDialogTitle, "insert-disk dialog", Centred(183, 116), 60);
+  ASSERT_FALSE(insert.empty());
+  ASSERT_TRUE(desktop_->Focus(insert));
+  ASSERT_TRUE(desktop_->Key("ctrl+a"));
+  ASSERT_TRUE(desktop_->Type(HostForm(dir_ / "dist/disk2")));
+  ASSERT_TRUE(desktop_->Key("Return"));
+
+  ASSERT_NO_FATAL_FAILURE(Press(BoxInsideTheScreen("success box"), "success box", "Return"));
+  ASSERT_NO_FATAL_FAILURE(Press(BoxInsideTheScreen("README box"), "README box", "Return"));
+  EXPECT_EQ(SessionStatus(), 0) << SessionErrors();
+  const std::string target = dir_ / "c/QUB13";
+  for (const char* file : kProductFiles)
+    EXPECT_EQ(ReadFile(target + "/" + file), ReadFile(std::string(SAMPLE_DIR "/qub13/") + file))
+        << file;
+}
 
 }  // namespace

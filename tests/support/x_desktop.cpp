@@ -190,16 +190,20 @@ XRect XDesktop::ClientRect(const std::string& window) {
   return rect;
 }
 
+std::string XDesktop::Property(const std::string& window, const std::string& name) {
+  std::string answer;
+  if (!XClient("xprop", {"-id", window, name}, &answer)) return "";
+  const size_t equals = answer.find(" = ");
+  if (equals == std::string::npos) return "";
+  return answer.substr(equals + 3, answer.find('\n') - equals - 3);
+}
+
 XRect XDesktop::FrameRect(const std::string& window) {
   XRect rect = ClientRect(window);
-  // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-  std::string answer;
-  if (!XClient("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, &answer)) return rect;
-  const size_t equals = answer.find('=');
-  if (equals == std::string::npos) return rect;
+  // left, right, top, bottom
+  const std::string extents = Property(window, "_NET_FRAME_EXTENTS");
   int left = 0, right = 0, top = 0, bottom = 0;
-  if (std::sscanf(answer.c_str() + equals + 1, " %d , %d , %d , %d", &left, &right, &top,
-                  &bottom) != 4)
+  if (std::sscanf(extents.c_str(), "%d , %d , %d , %d", &left, &right, &top, &bottom) != 4)
     return rect;
   return XRect{rect.x - left, rect.y - top, rect.width + left + right, rect.height + top + bottom};
 }

@@ -61,6 +61,9 @@ class XDesktop {
   // focus; false on time-out.
   bool WaitForFocus(const std::string& window, int timeout_s = 10);
 
+  // The value of a property of the window as xprop shows it (what follows
+  // "NAME(TYPE) = "), "" when it has none.
+  std::string Property(const std::string& window, const std::string& name);
   // The window's client area, without the window manager's frame.
   XRect ClientRect(const std::string& window);
   // The window with the frame the window manager put round it (the client
