@@ -13,6 +13,9 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The library's texts follow the user's language; the tests expect the
+  // C locale's, whatever the user's is.
+  setenv("LC_ALL", "C", 1);
   testing::InitGoogleTest(&argc, argv);
   GuiRuntime runtime(argc, argv);
   UseTestClock(1000000000);

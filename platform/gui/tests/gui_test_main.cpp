@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The library's texts follow the user's language; the tests expect the
+  // C locale's, whatever the user's is.
+  setenv("LC_ALL", "C", 1);
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" GUI_TEST_DIR "/screen-800x600.json", 0);
   GuiRuntime runtime(argc, argv);
   return RUN_ALL_TESTS();

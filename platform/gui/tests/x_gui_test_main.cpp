@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     }
     windowManager = true;
   }
+  // The library's texts follow the user's language; the tests expect the
+  // C locale's, whatever the user's is.
+  setenv("LC_ALL", "C", 1);
   // Skipped tests still build their fixture, on the offscreen platform.
   setenv("QT_QPA_PLATFORM", desktop ? "xcb" : "offscreen", 1);
   if (desktop) {
